@@ -1,0 +1,46 @@
+# Shared by the scripts in this folder: installs what the build needs and keeps one build tree.
+# Sourced, not run.
+
+set -euo pipefail
+
+PROJECT_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+BUILD_DIR=${BUILD_DIR:-$PROJECT_ROOT/build}
+
+BUILD_PACKAGES=(g++ make cmake pkg-config qtbase5-dev libmpfr-dev libgmp-dev
+    libgtest-dev libbenchmark-dev)
+
+say() { printf 'sumwright: %s\n' "$*"; }
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    elif command -v sudo >/dev/null; then
+        sudo "$@"
+    else
+        say "need root rights to run: $*  (install sudo or run as root)" >&2
+        exit 1
+    fi
+}
+
+# Installs whichever of the given Debian packages are missing; does nothing when all are there.
+ensure_packages() {
+    local missing=() package
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$package")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    say "installing ${missing[*]}"
+    as_root apt-get update -q
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
+        "${missing[@]}"
+}
+
+# Configures the build tree once; later builds let CMake notice its own changes.
+build_targets() {
+    if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
+        cmake -S "$PROJECT_ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release
+    fi
+    cmake --build "$BUILD_DIR" --parallel "$(nproc)" "$@"
+}

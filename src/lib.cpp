@@ -1,0 +1,375 @@
+#include "lib.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <mpfr.h>
+#include <numbers>
+
+namespace lib {
+namespace {
+
+constexpr char DIVISION_BY_ZERO_IN_POWER[] = "Division by zero in power";
+
+constexpr mpfr_prec_t DOUBLE_PRECISION = std::numeric_limits<double>::digits;
+// MPFR writes a number as m × 2^e with 1/2 ≤ m < 1, so doubles span the exponents from that of the
+// smallest subnormal, 2^−1074, up to 1024.
+constexpr mpfr_exp_t DOUBLE_EMIN =
+    std::numeric_limits<double>::min_exponent - std::numeric_limits<double>::digits + 1;
+constexpr mpfr_exp_t DOUBLE_EMAX = std::numeric_limits<double>::max_exponent;
+
+// The platform's power, logarithm and arctangent, correctly rounded: MPFR computes at the precision
+// and in the exponent range of doubles, subnormals included, so each result is the double nearest
+// the exact value (glibc's functions are not always). The exponent range and the flags are MPFR's
+// per-thread state; a scope sets them for its own use and restores them, so the library stays
+// stateless. One scope serves all the operations of one library call.
+class CorrectlyRounded {
+public:
+    CorrectlyRounded()
+        : saved_emin(mpfr_get_emin()), saved_emax(mpfr_get_emax()), saved_flags(mpfr_flags_save()) {
+        mpfr_set_emin(DOUBLE_EMIN);
+        mpfr_set_emax(DOUBLE_EMAX);
+        mpfr_inits2(DOUBLE_PRECISION, operand, exponent, result, static_cast<mpfr_ptr>(nullptr));
+    }
+    ~CorrectlyRounded() {
+        mpfr_clears(operand, exponent, result, static_cast<mpfr_ptr>(nullptr));
+        mpfr_set_emin(saved_emin);
+        mpfr_set_emax(saved_emax);
+        mpfr_flags_restore(saved_flags, MPFR_FLAGS_ALL);
+    }
+    CorrectlyRounded(const CorrectlyRounded&) = delete;
+    CorrectlyRounded& operator=(const CorrectlyRounded&) = delete;
+
+    double pow(double x, double y) {
+        mpfr_set_d(operand, x, MPFR_RNDN);
+        mpfr_set_d(exponent, y, MPFR_RNDN);
+        return to_double(mpfr_pow(result, operand, exponent, MPFR_RNDN));
+    }
+    double pow(double x, long k) {
+        mpfr_set_d(operand, x, MPFR_RNDN);
+        return to_double(mpfr_pow_si(result, operand, k, MPFR_RNDN));
+    }
+    double log(double x) {
+        mpfr_set_d(operand, x, MPFR_RNDN);
+        return to_double(mpfr_log(result, operand, MPFR_RNDN));
+    }
+    double atan(double x) {
+        mpfr_set_d(operand, x, MPFR_RNDN);
+        return to_double(mpfr_atan(result, operand, MPFR_RNDN));
+    }
+
+private:
+    double to_double(int ternary) {
+        mpfr_subnormalize(result, ternary, MPFR_RNDN);
+        return mpfr_get_d(result, MPFR_RNDN);
+    }
+
+    mpfr_exp_t saved_emin;
+    mpfr_exp_t saved_emax;
+    mpfr_flags_t saved_flags;
+    mpfr_t operand, exponent, result;
+};
+
+// The power where a finite value is needed: finite operands whose power leaves the double range
+// fail instead of giving infinity.
+double power_within_range(CorrectlyRounded& mpfr, double x, double y) {
+    const double p = mpfr.pow(x, y);
+    if (std::isinf(p) && std::isfinite(x) && std::isfinite(y)) {
+        throw EvaluationError("Numeric overflow");
+    }
+    return p;
+}
+
+bool is_whole(double x) {
+    return std::isfinite(x) && x == std::trunc(x);
+}
+
+bool is_even(double x) {
+    return is_whole(x) && std::fmod(x, 2) == 0;
+}
+
+// Longest text of a double in fixed notation with a few decimals: sign, 309 digits, point,
+// decimals.
+constexpr std::size_t FIXED_TEXT_SIZE = 512;
+
+// Rounds the exact value of x to `places` decimal places, ties to even, keeping the sign of a zero.
+// The decimal text is exact, and both conversions ignore the process locale, which Qt sets from the
+// environment.
+double round_to_places(double x, int places) {
+    if (!std::isfinite(x)) {
+        return x;
+    }
+    std::array<char, FIXED_TEXT_SIZE> text;
+    const auto written =
+        std::to_chars(text.data(), text.data() + text.size(), x, std::chars_format::fixed, places);
+    double rounded = 0;
+    std::from_chars(text.data(), written.ptr, rounded, std::chars_format::fixed);
+    return rounded;
+}
+
+bool identical(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+// A sequence that has not repeated after this many steps is taken to be one that never settles.
+constexpr std::uint64_t MAX_UNSETTLED_STEPS = 100'000;
+
+// Applies `step` to `value` `count` times. A step depends on its argument alone, so once the values
+// repeat, as a fixed point or as two values taking turns, every later value is known and the
+// remaining steps need not run.
+template <class Step>
+double iterate(double value, std::uint64_t count, Step step) {
+    double before = value;
+    for (std::uint64_t done = 0; done < count; ++done) {
+        if (done == MAX_UNSETTLED_STEPS) {
+            throw EvaluationError("Too many steps to compute");
+        }
+        const double next = step(value);
+        if (identical(next, value)) {
+            return next;
+        }
+        if (done > 0 && identical(next, before)) {
+            const std::uint64_t steps_left = count - done - 1;
+            return steps_left % 2 == 0 ? next : value;
+        }
+        before = value;
+        value = next;
+    }
+    return value;
+}
+
+// Repeated squaring on the halved exponent; the order of the products fixes the last digit.
+double whole_power(double x, double n) {
+    if (n < 0) {
+        const double p = whole_power(x, -n);
+        if (p == 0) {
+            throw EvaluationError(DIVISION_BY_ZERO_IN_POWER);
+        }
+        return 1 / p;
+    }
+    if (n == 0) {
+        return 1;
+    }
+    if (n == 1) {
+        return x;
+    }
+    if (is_even(n)) {
+        const double h = whole_power(x, n / 2);
+        return h * h;
+    }
+    const double h = whole_power(x, (n - 1) / 2);
+    return (x * h) * h;
+}
+
+// Repeated squaring would give x to the largest odd whole number below a non-whole exponent (2^0.5
+// would be 0.5), so such exponents take the correctly rounded power, defined for bases of zero and
+// above.
+double fractional_power(double x, double n) {
+    if (std::isnan(x)) {
+        return x;
+    }
+    if (x < 0) {
+        throw EvaluationError("Negative base needs a whole exponent");
+    }
+    if (x == 0 && n < 0) {
+        throw EvaluationError(DIVISION_BY_ZERO_IN_POWER);
+    }
+    CorrectlyRounded mpfr;
+    return mpfr.pow(x, n);
+}
+
+// Reduces an angle to (−π, π] with the double nearest π; the calculator's own π is one unit in the
+// last place above it.
+double reduce_angle(double x) {
+    constexpr double pi = std::numbers::pi;
+    x = modulo(x, 2 * pi);
+    if (x > pi) {
+        x -= 2 * pi;
+    }
+    return x;
+}
+
+constexpr int TAYLOR_TERMS = 10;
+constexpr int TRIG_PLACES = 6;
+
+// Ten terms of the Taylor series whose powers are first_power, first_power + 2, …: 1 for the sine,
+// 0 for the cosine. The rounding to six places hides the series' error below 10^−8.
+double taylor_series(double x, int first_power) {
+    x = reduce_angle(x);
+    CorrectlyRounded mpfr;
+    double sum = 0;
+    double sign = 1;
+    for (int i = 0; i < TAYLOR_TERMS; ++i) {
+        const int k = 2 * i + first_power;
+        sum += sign * (mpfr.pow(x, long{k}) / factorial(k));
+        sign = -sign;
+    }
+    return round_to_places(sum, TRIG_PLACES);
+}
+
+// Cosines and tangents whose magnitude, after the six-place rounding, is below this count as zero.
+constexpr double ZERO_LIMIT = 0.00001;
+
+} // namespace
+
+double add(double a, double b) {
+    return a + b;
+}
+
+double subtract(double a, double b) {
+    return a - b;
+}
+
+double multiply(double a, double b) {
+    return a * b;
+}
+
+double divide(double a, double b) {
+    if (b == 0) {
+        throw EvaluationError("Cannot divide by zero");
+    }
+    return a / b;
+}
+
+double modulo(double a, double b) {
+    if (b == 0) {
+        throw EvaluationError("Cannot perform modulo by zero");
+    }
+    double r = std::fmod(a, b); // exact, with the sign of a
+    if (r != 0 && std::signbit(r) != std::signbit(b)) {
+        r += b;
+    }
+    if (r == 0) {
+        r = std::copysign(0.0, b);
+    }
+    return r;
+}
+
+double exponentiation(double x, double n) {
+    if (!std::isfinite(n)) {
+        throw EvaluationError("Exponent must be finite");
+    }
+    return is_whole(n) ? whole_power(x, n) : fractional_power(x, n);
+}
+
+double tetracion(double x, double n) {
+    if (!(is_whole(n) && n >= 1)) {
+        throw EvaluationError("Tetration height must be a whole number of at least 1");
+    }
+    // A tower taller than 2^53 can only settle (or fail) before its top, where the parity of its
+    // height alone decides the result; all such heights are even, as is 2^53, whose count of
+    // steps stays exact.
+    constexpr double tallest_counted = 0x1p53;
+    const auto steps = static_cast<std::uint64_t>(std::min(n, tallest_counted)) - 1;
+    // Built from the top down: each level is x to the power of the tower above it.
+    return iterate(x, steps, [x](double tower) { return exponentiation(x, tower); });
+}
+
+double factorial(double n) {
+    if (!(is_whole(n) && n >= 0)) {
+        throw EvaluationError("Factorial needs a whole number of at least 0");
+    }
+    constexpr double largest_finite = 170;
+    if (n > largest_finite) {
+        return std::numeric_limits<double>::infinity();
+    }
+    // Upward from 1, as the recursive definition multiplies: a downward product rounds differently.
+    double product = 1;
+    for (int i = 1; i <= n; ++i) {
+        product = i * product;
+    }
+    return product;
+}
+
+double nth_root(double a, double n) {
+    if (n == 0) {
+        throw EvaluationError("Root index cannot be zero");
+    }
+    if (a < 0 && is_even(n)) {
+        throw EvaluationError("Cannot compute even root of a negative number");
+    }
+    if (a == 0) {
+        return 0.0;
+    }
+    CorrectlyRounded mpfr;
+    if (a < 0) {
+        return -power_within_range(mpfr, -a, 1 / n);
+    }
+    return power_within_range(mpfr, a, 1 / n);
+}
+
+double sinus(double x) {
+    return taylor_series(x, 1);
+}
+
+double cosinus(double x) {
+    return taylor_series(x, 0);
+}
+
+double tangens(double x) {
+    const double c = cosinus(x);
+    if (std::fabs(c) < ZERO_LIMIT) {
+        throw EvaluationError("Tangent undefined for angles where cosine is zero");
+    }
+    return sinus(x) / c;
+}
+
+double cotanges(double x) {
+    const double t = tangens(x);
+    if (std::fabs(t) < ZERO_LIMIT) {
+        throw EvaluationError("Cotangent undefined for angles where tangent is zero");
+    }
+    return 1 / t;
+}
+
+double e_fun() {
+    constexpr int terms = 30;
+    double sum = 1;
+    double term = 1;
+    for (int i = 1; i < terms; ++i) {
+        term *= 1.0 / i;
+        sum += term;
+    }
+    return sum;
+}
+
+double pi_fun() {
+    // Machin's formula, π = 16 arctan(1/5) − 4 arctan(1/239).
+    CorrectlyRounded mpfr;
+    return 16 * mpfr.atan(1.0 / 5) - 4 * mpfr.atan(1.0 / 239);
+}
+
+double ln(double x) {
+    if (x <= 0) {
+        throw EvaluationError("ln is undefined for x <= 0");
+    }
+    // Newton's method for E^y = x with the library's own E, from the platform's logarithm. The
+    // steps can end alternating between two neighbouring doubles, so their number decides the last
+    // digit.
+    constexpr std::uint64_t newton_steps = 100;
+    const double E = e_fun();
+    CorrectlyRounded mpfr;
+    return iterate(mpfr.log(x), newton_steps, [&](double y) {
+        const double p = power_within_range(mpfr, E, y);
+        return y - (p - x) / p;
+    });
+}
+
+double log(double base, double num) {
+    if (base <= 0 || base == 1) {
+        throw EvaluationError("Base must be positive without one");
+    }
+    if (num <= 0) {
+        throw EvaluationError("Number must be positive");
+    }
+    constexpr int places = 8;
+    const double u = ln(num);
+    const double v = ln(base);
+    return round_to_places(u / v, places);
+}
+
+} // namespace lib
