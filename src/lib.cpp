@@ -1,6 +1,5 @@
 #include "lib.h"
 
-#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
@@ -116,28 +115,38 @@ bool identical(double a, double b) {
 }
 
 // A sequence that has not repeated after this many steps is taken to be one that never settles.
-constexpr std::uint64_t MAX_UNSETTLED_STEPS = 100'000;
+constexpr std::uint64_t MAX_UNSETTLED_STEPS = 10'000;
 
-// Applies `step` to `value` `count` times. A step depends on its argument alone, so once the values
-// repeat, as a fixed point or as two values taking turns, every later value is known and the
-// remaining steps need not run.
+bool is_power_of_two(std::uint64_t n) {
+    return (n & (n - 1)) == 0;
+}
+
+// Applies `step` to `value` `count` times, where `count` is any whole double. A step depends on its
+// argument alone, so once a value comes back, the values run round the same cycle for good and the
+// remaining steps need not run. The value compared against is replaced at every power of two of the
+// steps done, which notices a cycle of any length soon after it begins (Brent's method).
 template <class Step>
-double iterate(double value, std::uint64_t count, Step step) {
-    double before = value;
-    for (std::uint64_t done = 0; done < count; ++done) {
-        if (done == MAX_UNSETTLED_STEPS) {
+double iterate(double value, double count, Step step) {
+    double saved = value;
+    std::uint64_t saved_at = 0;
+    for (std::uint64_t done = 1; static_cast<double>(done) <= count; ++done) {
+        if (done > MAX_UNSETTLED_STEPS) {
             throw EvaluationError("Too many steps to compute");
         }
-        const double next = step(value);
-        if (identical(next, value)) {
-            return next;
+        value = step(value);
+        if (identical(value, saved)) {
+            // (count − done) modulo the cycle's length, exactly even where count exceeds 2^53.
+            const std::uint64_t length = done - saved_at;
+            const auto count_modulo = static_cast<std::uint64_t>(std::fmod(count, length));
+            for (auto left = (count_modulo + length - done % length) % length; left > 0; --left) {
+                value = step(value);
+            }
+            return value;
         }
-        if (done > 0 && identical(next, before)) {
-            const std::uint64_t steps_left = count - done - 1;
-            return steps_left % 2 == 0 ? next : value;
+        if (is_power_of_two(done)) {
+            saved = value;
+            saved_at = done;
         }
-        before = value;
-        value = next;
     }
     return value;
 }
@@ -260,13 +269,9 @@ double tetracion(double x, double n) {
     if (!(is_whole(n) && n >= 1)) {
         throw EvaluationError("Tetration height must be a whole number of at least 1");
     }
-    // A tower taller than 2^53 can only settle (or fail) before its top, where the parity of its
-    // height alone decides the result; all such heights are even, as is 2^53, whose count of
-    // steps stays exact.
-    constexpr double tallest_counted = 0x1p53;
-    const auto steps = static_cast<std::uint64_t>(std::min(n, tallest_counted)) - 1;
-    // Built from the top down: each level is x to the power of the tower above it.
-    return iterate(x, steps, [x](double tower) { return exponentiation(x, tower); });
+    // Built from the top down: each level is x to the power of the tower above it. Starting from
+    // 1, since x to the power 1 is x, the tower of height n is n such steps.
+    return iterate(1, n, [x](double tower) { return exponentiation(x, tower); });
 }
 
 double factorial(double n) {
@@ -350,7 +355,7 @@ double ln(double x) {
     // Newton's method for E^y = x with the library's own E, from the platform's logarithm. The
     // steps can end alternating between two neighbouring doubles, so their number decides the last
     // digit.
-    constexpr std::uint64_t newton_steps = 100;
+    constexpr double newton_steps = 100;
     const double E = e_fun();
     CorrectlyRounded mpfr;
     return iterate(mpfr.log(x), newton_steps, [&](double y) {
