@@ -9,6 +9,13 @@ BUILD_DIR=${BUILD_DIR:-$PROJECT_ROOT/build}
 BUILD_PACKAGES=(g++ make cmake pkg-config qtbase5-dev libmpfr-dev libgmp-dev
     libgtest-dev libbenchmark-dev)
 
+# The window draws its labels in whatever font the machine has; this makes sure there is one.
+WINDOW_PACKAGES=(fonts-dejavu-core)
+# The window tests run a second time in a locale whose decimal separator is a comma, the one that
+# tests/CMakeLists.txt names.
+TEST_PACKAGES=(locales)
+COMMA_LOCALE=de_DE.UTF-8
+
 say() { printf 'sumwright: %s\n' "$*"; }
 
 as_root() {
@@ -43,4 +50,19 @@ build_targets() {
         cmake -S "$PROJECT_ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release
     fi
     cmake --build "$BUILD_DIR" --parallel "$(nproc)" "$@"
+}
+
+# Generates a locale such as de_DE.UTF-8 unless it is installed already.
+ensure_locale() {
+    local name=$1
+    if locale -a 2>/dev/null | grep -xiF "${name/UTF-8/utf8}" >/dev/null; then
+        return 0
+    fi
+    say "generating the locale $name"
+    if grep -q "^# *$name " /etc/locale.gen; then
+        as_root sed -i "s/^# *\($name \)/\1/" /etc/locale.gen
+    else
+        echo "$name UTF-8" | as_root tee -a /etc/locale.gen >/dev/null
+    fi
+    as_root locale-gen
 }

@@ -387,7 +387,7 @@ TEST(ConvertFromBase, ExactWholeNumbers) {
     EXPECT_IDENTICAL(-0x1p64, backend.convert_from_base("-18446744073709551616"));
     backend.set_mode("Octal");
     EXPECT_IDENTICAL(-63, backend.convert_from_base("-77"));
-    for (const std::string& text : {"8", "-", "", "1-"}) {
+    for (const std::string text : {"8", "-", "", "1-"}) {
         try {
             backend.convert_from_base(text);
             ADD_FAILURE() << "accepted " << text;

@@ -1,0 +1,364 @@
+#include "gui.h"
+
+#include "lib.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QComboBox>
+#include <QDialog>
+#include <QFont>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QSize>
+#include <QSizePolicy>
+#include <QTextEdit>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+
+namespace {
+
+constexpr QSize INITIAL_SIZE{300, 460};
+constexpr QSize SIDE_BUTTON_MINIMUM{30, 30};
+constexpr QSize HELP_SIZE{500, 300};
+const QColor BACKGROUND{240, 240, 240};
+
+constexpr int WIDE_STRETCH = 5;
+constexpr int NARROW_STRETCH = 1;
+constexpr int GRID_STRETCH = 6;
+
+constexpr int DECIMAL_BASE = 10;
+
+constexpr std::array<std::array<const char*, 4>, 7> KEY_LABELS{{
+    {"C", "e", "π", "nlog"},
+    {"ANS", "sin", "cos", "tan"},
+    {"^", "n√", "%", "÷"},
+    {"7", "8", "9", "×"},
+    {"4", "5", "6", "−"},
+    {"1", "2", "3", "+"},
+    {"0", ".", "!", "="},
+}};
+
+constexpr auto KEY_STYLE = "QPushButton { background-color: black; color: white;"
+                           " border-radius: 10px; font-size: 18px; }"
+                           "QPushButton:hover { background-color: #444; }";
+constexpr auto UNAVAILABLE_KEY_STYLE = "QPushButton { background-color: grey; color: red;"
+                                       " border-radius: 10px; font-size: 18px; }"
+                                       "QPushButton:hover { background-color: #888; }";
+constexpr auto HELP_BUTTON_STYLE = "QPushButton { background-color: #ccc; color: black;"
+                                   " border-radius: 15px; }"
+                                   "QPushButton:hover { background-color: #aaa; }";
+constexpr auto DELETE_BUTTON_STYLE = "QPushButton { background-color: black; color: white;"
+                                     " border-radius: 10px; font-size: 20px; font-weight: bold; }"
+                                     "QPushButton:hover { background-color: #aaa; }";
+constexpr auto HELP_TEXT_STYLE = "QTextEdit { background-color: black; color: white;"
+                                 " font-family: Consolas, monospace; font-size: 16px;"
+                                 " padding: 10px; border: none; }";
+
+// Two labels show the index slot in front of their sign; the expression takes the bare sign.
+QString key_text(const QString& label) {
+    if (label == "n√") {
+        return "√";
+    }
+    if (label == "nlog") {
+        return "log";
+    }
+    return label;
+}
+
+bool is_digit(const QString& text) {
+    return text.size() == 1 && text.front() >= '0' && text.front() <= '9';
+}
+
+// The character a key press appends, or an empty text for a key that appends nothing. The signs are
+// the keypad's display signs, so typed and clicked expressions read alike.
+QString typed_character(int key) {
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) {
+        return QString(QChar('0' + (key - Qt::Key_0)));
+    }
+    switch (key) {
+    case Qt::Key_Plus:
+        return "+";
+    case Qt::Key_Minus:
+        return "−";
+    case Qt::Key_Asterisk:
+        return "×";
+    case Qt::Key_Slash:
+        return "÷";
+    case Qt::Key_Percent:
+        return "%";
+    case Qt::Key_AsciiCircum:
+        return "^";
+    case Qt::Key_Exclam:
+        return "!";
+    case Qt::Key_Period:
+        return ".";
+    default:
+        return {};
+    }
+}
+
+// A character outside the Basic Multilingual Plane is two UTF-16 units; both go together.
+QString without_last_code_point(QString text) {
+    const auto size = text.size();
+    const bool surrogate_pair =
+        size >= 2 && text.at(size - 1).isLowSurrogate() && text.at(size - 2).isHighSurrogate();
+    text.chop(surrogate_pair ? 2 : 1);
+    return text;
+}
+
+} // namespace
+
+Calculator::Calculator() {
+    setWindowTitle("Sumwright");
+    resize(INITIAL_SIZE);
+    init_ui();
+}
+
+void Calculator::init_ui() {
+    QPalette palette;
+    palette.setColor(QPalette::Window, BACKGROUND);
+    setPalette(palette);
+
+    auto* layout = new QVBoxLayout;
+    auto* top_layout = new QHBoxLayout;
+
+    mode_selector_ = new QComboBox;
+    mode_selector_->addItems({"Decimal", "Binary", "Octal"});
+    mode_selector_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    // Connected only after filling, so that selecting the first item applies no mode.
+    connect(mode_selector_, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &Calculator::update_allowed_chars);
+    top_layout->addWidget(mode_selector_, WIDE_STRETCH);
+
+    help_button_ = new QPushButton("?");
+    help_button_->setMinimumSize(SIDE_BUTTON_MINIMUM);
+    help_button_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    help_button_->setStyleSheet(HELP_BUTTON_STYLE);
+    connect(help_button_, &QPushButton::clicked, this, &Calculator::open_help);
+    top_layout->addWidget(help_button_, NARROW_STRETCH);
+
+    layout->addLayout(top_layout, NARROW_STRETCH);
+
+    auto* input_layout = new QHBoxLayout;
+    input_line_ = new QLineEdit;
+    input_line_->setPlaceholderText("Enter expr (e.g., 3√8)");
+    input_line_->setAlignment(Qt::AlignRight);
+    input_line_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    input_layout->addWidget(input_line_, WIDE_STRETCH);
+
+    delete_button_ = new QPushButton("⌫");
+    delete_button_->setMinimumSize(SIDE_BUTTON_MINIMUM);
+    delete_button_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    delete_button_->setStyleSheet(DELETE_BUTTON_STYLE);
+    connect(delete_button_, &QPushButton::clicked, this, &Calculator::delete_last_char);
+    input_layout->addWidget(delete_button_, NARROW_STRETCH);
+
+    layout->addLayout(input_layout, NARROW_STRETCH);
+
+    result_line_ = new QLineEdit;
+    result_line_->setReadOnly(true);
+    result_line_->setAlignment(Qt::AlignRight);
+    result_line_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    layout->addWidget(result_line_, NARROW_STRETCH);
+
+    auto* grid = new QGridLayout;
+    for (int row = 0; row < static_cast<int>(KEY_LABELS.size()); ++row) {
+        for (int column = 0; column < static_cast<int>(KEY_LABELS[row].size()); ++column) {
+            auto* key = new QPushButton(KEY_LABELS[row][column]);
+            key->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+            key->setStyleSheet(KEY_STYLE);
+            connect(key, &QPushButton::clicked, this, &Calculator::on_button_click);
+            grid->addWidget(key, row, column);
+            buttons_.push_back(key);
+        }
+    }
+    for (int column = 0; column < grid->columnCount(); ++column) {
+        grid->setColumnStretch(column, NARROW_STRETCH);
+    }
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        grid->setRowStretch(row, NARROW_STRETCH);
+    }
+    layout->addLayout(grid, GRID_STRETCH);
+
+    setLayout(layout);
+    setFocus();
+    update_allowed_chars();
+}
+
+void Calculator::on_button_click() {
+    const auto* key = qobject_cast<const QPushButton*>(sender());
+    if (key == nullptr) {
+        return;
+    }
+    const QString text = key_text(key->text());
+    if (text != "ANS" && backend_.base() != DECIMAL_BASE && !allowed_chars_.contains(text)) {
+        return;
+    }
+    handle_input(text);
+}
+
+void Calculator::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (const QString character = typed_character(key); !character.isEmpty()) {
+        if (!is_digit(character) || allowed_chars_.contains(character)) {
+            input_line_->setText(input_line_->text() + character);
+        }
+    } else if (key == Qt::Key_Equal || key == Qt::Key_Enter) {
+        handle_input("=");
+    } else if (key == Qt::Key_Backspace) {
+        delete_last_char();
+    }
+    adjust_font(input_line_);
+    event->accept();
+}
+
+void Calculator::handle_input(const QString& sender) {
+    if (sender == "=") {
+        evaluate_input();
+    } else if (sender == "C") {
+        input_line_->clear();
+        result_line_->clear();
+        apply_font_scaling();
+        signal_calculated_ = false;
+    } else if (signal_calculated_) {
+        // After a result a digit starts a new number, while any other key continues the result.
+        QString input;
+        if (sender == "ANS") {
+            input = last_result_;
+        } else if (is_digit(sender)) {
+            input = sender;
+        } else {
+            input = last_result_ + sender;
+        }
+        input_line_->clear();
+        result_line_->clear();
+        signal_calculated_ = false;
+        input_line_->setText(input);
+    } else if (sender == "ANS") {
+        if (last_result_.isEmpty()) {
+            return;
+        }
+        input_line_->setText(input_line_->text() + last_result_);
+    } else {
+        input_line_->setText(input_line_->text() + sender);
+    }
+    adjust_font(input_line_);
+}
+
+// A failed evaluation only reports itself: the expression stays for correcting, and the last result
+// and the just-calculated state stay as they were.
+void Calculator::evaluate_input() {
+    try {
+        const QString result =
+            QString::fromStdString(backend_.parse_and_evaluate(input_line_->text().toStdString()));
+        result_line_->setText(result);
+        adjust_font(result_line_);
+        last_result_ = result;
+        signal_calculated_ = true;
+    } catch (const EvaluationError& error) {
+        result_line_->setText("Error: " + QString::fromUtf8(error.what()));
+    }
+}
+
+void Calculator::delete_last_char() {
+    input_line_->setText(without_last_code_point(input_line_->text()));
+    result_line_->clear();
+    adjust_font(input_line_);
+}
+
+void Calculator::update_allowed_chars() {
+    backend_.set_mode(mode_selector_->currentText().toStdString());
+    allowed_chars_ = QString::fromStdString(backend_.allowed_chars());
+    const bool decimal = backend_.base() == DECIMAL_BASE;
+    for (QPushButton* key : buttons_) {
+        const bool available = decimal || allowed_chars_.contains(key->text());
+        key->setStyleSheet(available ? KEY_STYLE : UNAVAILABLE_KEY_STYLE);
+    }
+    input_line_->clear();
+    result_line_->clear();
+    last_result_.clear();
+    setFocus();
+}
+
+void Calculator::open_help() {
+    const QString instructions =
+        "<span style='font-size: 30px; color: red;'>Sumwright Quick Guide:</span><br><br>"
+        "- You can punch in stuff with buttons or just type on your keyboard.<br>"
+        "- In decimal mode, it handles +, -, ×, ÷, %, ^, √, sin, cos, tan, log, and ! "
+        "(factorial).<br>"
+        "- Binary and octal modes are just for whole numbers – they only support +, -, ×, %, "
+        "^.<br>"
+        "- No brackets ( ) yet – it just calculates stuff in the order you type it.<br>"
+        "- Hit <b>ANS</b> to bring back your last answer.<br>"
+        "- <b>C</b> clears everything, and <b>⌫</b> deletes one character at a time.<br><br>"
+        "<i>Tip:</i> Trig stuff like sin/cos/tan uses degrees, not radians.<br>"
+        "<i>Note:</i> If you're not in decimal mode, division only gives whole numbers – no "
+        "decimals.";
+
+    QDialog new_icon(this);
+    new_icon.setWindowTitle("Help - Sumwright");
+    auto* icon_layout = new QVBoxLayout(&new_icon);
+    auto* help_text = new QTextEdit;
+    help_text->setReadOnly(true);
+    help_text->setHtml(instructions);
+    help_text->setStyleSheet(HELP_TEXT_STYLE);
+    icon_layout->addWidget(help_text);
+    new_icon.resize(HELP_SIZE);
+    new_icon.exec();
+}
+
+void Calculator::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    apply_font_scaling();
+    adjust_font(result_line_);
+    adjust_font(input_line_);
+}
+
+int Calculator::scaled_font_size() const {
+    return static_cast<int>(BASE_FONT_SIZE * (static_cast<double>(width()) / BASE_WIDTH));
+}
+
+void Calculator::apply_font_scaling() {
+    // Below this the mode list and the "?" become hard to read; only fitting a line goes smaller.
+    constexpr int SCALED_FONT_FLOOR = 8;
+    QFont font;
+    font.setPointSize(std::max(SCALED_FONT_FLOOR, scaled_font_size()));
+    for (QWidget* widget : std::initializer_list<QWidget*>{
+             mode_selector_, help_button_, input_line_, result_line_, delete_button_}) {
+        widget->setFont(font);
+    }
+}
+
+// Shrinks the line's font one point at a time until its text fits, starting again from the scaled
+// size each time so that a shortened text or a wider window grows it back.
+void Calculator::adjust_font(QLineEdit* line) {
+    // Room for the line edit's frame and text margins.
+    constexpr int FIT_MARGIN = 10;
+    const QString text = line->text();
+    if (text.isEmpty()) {
+        return;
+    }
+    int size = std::max(MIN_FONT, scaled_font_size());
+    QFont font = line->font();
+    font.setPointSize(size);
+    const int available_width = line->width() - FIT_MARGIN;
+    while (QFontMetrics(font).horizontalAdvance(text) > available_width && size > MIN_FONT) {
+        --size;
+        font.setPointSize(size);
+    }
+    line->setFont(font);
+}
+
+int run_calculator(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    Calculator calculator;
+    calculator.show();
+    return application.exec();
+}

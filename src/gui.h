@@ -1,0 +1,64 @@
+#pragma once
+
+#include "backend.h"
+
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+class QComboBox;
+class QKeyEvent;
+class QLineEdit;
+class QPushButton;
+class QResizeEvent;
+
+// The calculator's one window: a mode list, an input line, a result line and a grid of 28 keys.
+// Grid keys go through the mode filter and the input state machine; typed characters are appended
+// directly.
+class Calculator : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int BASE_WIDTH = 300;
+    static constexpr int BASE_FONT_SIZE = 12;
+    static constexpr int MIN_FONT = 6;
+
+    Calculator();
+
+    const QString& last_result() const { return last_result_; }
+    // True from a successful evaluation until the next "C" or grid key: the next key then starts a
+    // new expression.
+    bool signal_calculated() const { return signal_calculated_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private slots:
+    void on_button_click();
+    void delete_last_char();
+    void update_allowed_chars();
+    void open_help();
+
+private:
+    void init_ui();
+    void handle_input(const QString& sender);
+    void evaluate_input();
+    void apply_font_scaling();
+    void adjust_font(QLineEdit* line);
+    int scaled_font_size() const;
+
+    CalculatorBackend backend_;
+    QString last_result_;
+    bool signal_calculated_ = false;
+    QComboBox* mode_selector_ = nullptr;
+    QPushButton* help_button_ = nullptr;
+    QLineEdit* input_line_ = nullptr;
+    QPushButton* delete_button_ = nullptr;
+    QLineEdit* result_line_ = nullptr;
+    std::vector<QPushButton*> buttons_;
+    QString allowed_chars_;
+};
+
+// Runs the calculator: Qt takes the command line, and the event loop's result is the exit status.
+int run_calculator(int argc, char* argv[]);

@@ -1,0 +1,5 @@
+#include "gui.h"
+
+int main(int argc, char* argv[]) {
+    return run_calculator(argc, argv);
+}

@@ -1,0 +1,416 @@
+// What clicks, key presses and mode changes do to the two lines, the last result and the
+// just-calculated state.
+
+#include "window_testing.h"
+
+#include <QtTest>
+#include <memory>
+#include <variant>
+
+namespace {
+
+struct Click {
+    QString label;
+};
+
+struct Press {
+    Qt::Key code;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
+
+using Action = std::variant<Click, Press>;
+
+struct Step {
+    QVector<Action> actions;
+    QString input;
+    QString result;
+    bool calculated;
+};
+
+using Sequence = QVector<Step>;
+
+QVector<Action> clicks(std::initializer_list<const char*> labels) {
+    QVector<Action> actions;
+    for (const char* label : labels) {
+        actions.push_back(Click{label});
+    }
+    return actions;
+}
+
+QVector<Action> then(QVector<Action> actions, const Action& next) {
+    actions.push_back(next);
+    return actions;
+}
+
+void perform(const Calculator& window, const Action& action) {
+    if (const auto* clicked = std::get_if<Click>(&action)) {
+        click(window, clicked->label);
+    } else {
+        const auto& pressed = std::get<Press>(action);
+        press(pressed.code, pressed.modifiers);
+    }
+}
+
+// The window's visible state in one line, so that a failing step shows all of it at once.
+QString describe(const Calculator& window) {
+    return QString("input '%1', result '%2', %3")
+        .arg(input_line(window)->text(), result_line(window)->text(),
+             window.signal_calculated() ? "calculated" : "not calculated");
+}
+
+QString describe(const Step& step) {
+    return QString("input '%1', result '%2', %3")
+        .arg(step.input, step.result, step.calculated ? "calculated" : "not calculated");
+}
+
+struct Snapshot {
+    QString input;
+    QString result;
+    QString last_result;
+    bool calculated;
+    bool operator==(const Snapshot&) const = default;
+};
+
+Snapshot snapshot(const Calculator& window) {
+    return {input_line(window)->text(), result_line(window)->text(), window.last_result(),
+            window.signal_calculated()};
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Sequence)
+
+class WindowInputTests : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Calculator> window;
+
+    void calculate_five() {
+        for (const char* label : {"2", "+", "3", "="}) {
+            click(*window, label);
+        }
+        QCOMPARE(result_line(*window)->text(), QString("5"));
+    }
+
+    void type_text(const QString& keys) {
+        for (const QChar character : keys) {
+            press(static_cast<Qt::Key>(character.unicode()));
+        }
+    }
+
+private slots:
+    void initTestCase() { SKIP_WITHOUT_REQUESTED_LOCALE(); }
+
+    void init() {
+        window = std::make_unique<Calculator>();
+        QVERIFY(show_and_activate(*window));
+    }
+
+    void cleanup() { window.reset(); }
+
+    void worked_sequences_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<Sequence>("steps");
+        const auto five = clicks({"2", "+", "3", "="});
+
+        QTest::newRow("A: an operator continues the result")
+            << "Decimal"
+            << Sequence{{five, "2+3", "5", true},
+                        {clicks({"×"}), "5×", "", false},
+                        {clicks({"2"}), "5×2", "", false},
+                        {clicks({"="}), "5×2", "10", true}};
+        QTest::newRow("B: a digit starts anew")
+            << "Decimal" << Sequence{{then(five, Click{"7"}), "7", "", false}};
+        QTest::newRow("C: typing extends, keypad Enter evaluates")
+            << "Decimal"
+            << Sequence{{then(five, Press{Qt::Key_4}), "2+34", "5", true},
+                        {{Press{Qt::Key_Enter, Qt::KeypadModifier}}, "2+34", "36", true}};
+        QTest::newRow("D: ANS recalls the result")
+            << "Decimal"
+            << Sequence{{then(five, Click{"ANS"}), "5", "", false},
+                        {clicks({"ANS"}), "55", "", false}};
+        QTest::newRow("E: the last result survives C")
+            << "Decimal"
+            << Sequence{{then(five, Click{"C"}), "", "", false}, {clicks({"ANS"}), "5", "", false}};
+        QTest::newRow("F: backspace keeps the state")
+            << "Decimal"
+            << Sequence{{then(five, Click{"⌫"}), "2+", "", true}, {clicks({"4"}), "4", "", false}};
+        QTest::newRow("G: a failure keeps the last result")
+            << "Decimal"
+            << Sequence{{then(five, Press{Qt::Key_Plus}), "2+3+", "5", true},
+                        {clicks({"="}), "2+3+", "Error: Insufficient operands for binary operator",
+                         true},
+                        {clicks({"4"}), "4", "", false}};
+        QTest::newRow("H: an error stays while the input grows")
+            << "Decimal"
+            << Sequence{
+                   {clicks({"1", "÷", "0", "="}), "1÷0", "Error: Cannot divide by zero", false},
+                   {clicks({"+"}), "1÷0+", "Error: Cannot divide by zero", false}};
+        QTest::newRow("I: binary drops typed 2 but takes a point")
+            << "Binary"
+            << Sequence{{clicks({"1", "0", "+", "1", "1", "="}), "10+11", "101", true},
+                        {{Press{Qt::Key_2}}, "10+11", "101", true},
+                        {{Press{Qt::Key_Period}}, "10+11.", "101", true}};
+    }
+
+    void worked_sequences() {
+        QFETCH(QString, mode);
+        QFETCH(Sequence, steps);
+        select_mode(*window, mode);
+        for (const Step& step : steps) {
+            for (const Action& action : step.actions) {
+                perform(*window, action);
+            }
+            QCOMPARE(describe(*window), describe(step));
+        }
+    }
+
+    void keys_and_their_filter_agree_with_the_mode_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QStringList>("available");
+        QTest::newRow("Decimal") << "Decimal"
+                                 << QStringList{"C",   "e", "π",  "nlog", "ANS", "sin", "cos",
+                                                "tan", "^", "n√", "%",    "÷",   "7",   "8",
+                                                "9",   "×", "4",  "5",    "6",   "−",   "1",
+                                                "2",   "3", "+",  "0",    ".",   "!",   "="};
+        QTest::newRow("Binary") << "Binary" << QStringList{"C", "ANS", "^", "÷", "×", "−",
+                                                           "1", "+",   "0", "!", "="};
+        QTest::newRow("Octal") << "Octal"
+                               << QStringList{"C", "ANS", "^", "÷", "7", "×", "4", "5", "6",
+                                              "−", "1",   "2", "3", "+", "0", "!", "="};
+    }
+
+    // A key counts as handled when clicking it changes anything at all: from a calculated result
+    // with typing after it, every handled key either evaluates again, clears, or ends the state.
+    void keys_and_their_filter_agree_with_the_mode() {
+        QFETCH(QString, mode);
+        QFETCH(QStringList, available);
+        select_mode(*window, mode);
+        for (auto* key : grid_keys(*window)) {
+            const QString label = key->text();
+            const bool expected = available.contains(label);
+            QCOMPARE(background_colour(key), expected ? BLACK : GREY);
+            QVERIFY2(close_to(text_colour(key), expected ? WHITE : RED), qPrintable(label));
+
+            click(*window, "C");
+            type_text("1+1=+1");
+            const Snapshot before = snapshot(*window);
+            click(*window, label);
+            QVERIFY2((snapshot(*window) == before) != expected, qPrintable(label));
+        }
+    }
+
+    void a_mode_change_restores_the_key_style() {
+        select_mode(*window, "Binary");
+        select_mode(*window, "Decimal");
+        for (auto* key : grid_keys(*window)) {
+            QCOMPARE(background_colour(key), BLACK);
+        }
+    }
+
+    void other_keys_continue_a_result_data() {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("input");
+        QTest::newRow("sin") << "sin"
+                             << "5sin";
+        QTest::newRow("root") << "n√"
+                              << "5√";
+        QTest::newRow("log") << "nlog"
+                             << "5log";
+        QTest::newRow("point") << "."
+                               << "5.";
+        QTest::newRow("pi") << "π"
+                            << "5π";
+        QTest::newRow("e") << "e"
+                           << "5e";
+        QTest::newRow("factorial") << "!"
+                                   << "5!";
+    }
+
+    void other_keys_continue_a_result() {
+        QFETCH(QString, label);
+        QFETCH(QString, input);
+        calculate_five();
+        click(*window, label);
+        QCOMPARE(input_line(*window)->text(), input);
+        QVERIFY(result_line(*window)->text().isEmpty());
+        QVERIFY(!window->signal_calculated());
+    }
+
+    void a_digit_replaces_a_result_extended_by_typing() {
+        calculate_five();
+        type_text("*2");
+        QCOMPARE(input_line(*window)->text(), QString("2+3×2"));
+        click(*window, "7");
+        QCOMPARE(describe(*window), describe({{}, "7", "", false}));
+    }
+
+    void equals_twice_evaluates_the_same_input_again() {
+        calculate_five();
+        click(*window, "=");
+        QCOMPARE(describe(*window), describe({{}, "2+3", "5", true}));
+        QCOMPARE(window->last_result(), QString("5"));
+    }
+
+    void equals_on_an_empty_line_reports_an_empty_expression() {
+        press(Qt::Key_Equal);
+        QCOMPARE(describe(*window), describe({{}, "", "Error: Empty expression", false}));
+        QVERIFY(window->last_result().isEmpty());
+    }
+
+    void a_failure_keeps_the_last_result() {
+        calculate_five();
+        click(*window, "C");
+        type_text("1/0=");
+        QCOMPARE(result_line(*window)->text(), QString("Error: Cannot divide by zero"));
+        QCOMPARE(window->last_result(), QString("5"));
+    }
+
+    // Text put into the line by editing it directly is not fitted until something fits it, so its
+    // font shows whether a key ran the fitting.
+    void ans_without_a_last_result_changes_nothing() {
+        auto* input = input_line(*window);
+        input->setFocus();
+        QTest::keyClicks(input, "123456789012345678901234567890");
+        const QFont unfitted = input->font();
+        click(*window, "ANS");
+        QCOMPARE(input->text(), QString("123456789012345678901234567890"));
+        QCOMPARE(input->font(), unfitted);
+
+        click(*window, "+");
+        QVERIFY(input->font().pointSize() < unfitted.pointSize());
+    }
+
+    void typed_keys_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<QString>("appended");
+        QTest::newRow("0") << int(Qt::Key_0) << Qt::KeyboardModifiers() << "0";
+        QTest::newRow("9") << int(Qt::Key_9) << Qt::KeyboardModifiers() << "9";
+        QTest::newRow("keypad 5") << int(Qt::Key_5) << Qt::KeyboardModifiers(Qt::KeypadModifier)
+                                  << "5";
+        QTest::newRow("plus") << int(Qt::Key_Plus) << Qt::KeyboardModifiers(Qt::ShiftModifier)
+                              << "+";
+        QTest::newRow("minus") << int(Qt::Key_Minus) << Qt::KeyboardModifiers() << "−";
+        QTest::newRow("keypad minus")
+            << int(Qt::Key_Minus) << Qt::KeyboardModifiers(Qt::KeypadModifier) << "−";
+        QTest::newRow("asterisk") << int(Qt::Key_Asterisk) << Qt::KeyboardModifiers() << "×";
+        QTest::newRow("slash") << int(Qt::Key_Slash) << Qt::KeyboardModifiers() << "÷";
+        QTest::newRow("percent") << int(Qt::Key_Percent) << Qt::KeyboardModifiers() << "%";
+        QTest::newRow("circumflex") << int(Qt::Key_AsciiCircum) << Qt::KeyboardModifiers() << "^";
+        QTest::newRow("exclamation") << int(Qt::Key_Exclam) << Qt::KeyboardModifiers() << "!";
+        QTest::newRow("period") << int(Qt::Key_Period) << Qt::KeyboardModifiers() << ".";
+        QTest::newRow("control 7")
+            << int(Qt::Key_7) << Qt::KeyboardModifiers(Qt::ControlModifier) << "7";
+        QTest::newRow("main Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers() << "";
+        QTest::newRow("letter e") << int(Qt::Key_E) << Qt::KeyboardModifiers() << "";
+        QTest::newRow("parenthesis") << int(Qt::Key_ParenLeft) << Qt::KeyboardModifiers() << "";
+    }
+
+    void typed_keys() {
+        QFETCH(int, code);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(QString, appended);
+        type_text("12");
+        press(static_cast<Qt::Key>(code), modifiers);
+        QCOMPARE(describe(*window), describe({{}, "12" + appended, "", false}));
+    }
+
+    void typed_digits_follow_the_mode_and_signs_do_not_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("input");
+        QTest::newRow("Binary") << "Binary"
+                                << "0123456789%."
+                                << "01%.";
+        QTest::newRow("Octal") << "Octal"
+                               << "0123456789%."
+                               << "01234567%.";
+        QTest::newRow("Decimal") << "Decimal"
+                                 << "0123456789%."
+                                 << "0123456789%.";
+    }
+
+    void typed_digits_follow_the_mode_and_signs_do_not() {
+        QFETCH(QString, mode);
+        QFETCH(QString, typed);
+        QFETCH(QString, input);
+        select_mode(*window, mode);
+        type_text(typed);
+        QCOMPARE(input_line(*window)->text(), input);
+    }
+
+    void backspace_deletes_one_character_and_clears_the_result() {
+        calculate_five();
+        press(Qt::Key_Backspace);
+        QCOMPARE(describe(*window), describe({{}, "2+", "", true}));
+        QCOMPARE(window->last_result(), QString("5"));
+
+        click(*window, "C");
+        press(Qt::Key_Equal);
+        QVERIFY(!result_line(*window)->text().isEmpty());
+        click(*window, "⌫");
+        QCOMPARE(describe(*window), describe({{}, "", "", false}));
+    }
+
+    void backspace_removes_a_pasted_character_whole() {
+        auto* input = input_line(*window);
+        input->setText("1" + QString::fromUcs4(U"\U0001D7D9"));
+        press(Qt::Key_Backspace);
+        QCOMPARE(input->text(), QString("1"));
+    }
+
+    void a_mode_change_clears_and_forgets_but_keeps_the_state() {
+        calculate_five();
+        select_mode(*window, "Octal");
+        QCOMPARE(describe(*window), describe({{}, "", "", true}));
+        QVERIFY(window->last_result().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), window.get());
+    }
+
+    void a_key_after_a_mode_change_in_the_calculated_state_starts_anew_data() {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("input");
+        QTest::newRow("digit") << "1"
+                               << "1";
+        QTest::newRow("sign") << "+"
+                              << "+";
+        QTest::newRow("ANS") << "ANS"
+                             << "";
+    }
+
+    void a_key_after_a_mode_change_in_the_calculated_state_starts_anew() {
+        QFETCH(QString, label);
+        QFETCH(QString, input);
+        calculate_five();
+        select_mode(*window, "Binary");
+        type_text("101");
+        click(*window, label);
+        QCOMPARE(describe(*window), describe({{}, input, "", false}));
+    }
+
+    // Numbers cross between the window and the engine as text; none of them may pass through the
+    // process locale, which a comma-decimal environment would change.
+    void decimal_fractions_keep_their_point_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("sum") << "0.1+0.2="
+                             << "0.30000000000000004";
+        QTest::newRow("third") << "1/3="
+                               << "0.3333333333333333";
+        QTest::newRow("small") << "1/30000="
+                               << "3.3333333333333335e-05";
+        QTest::newRow("half") << "2.5*2="
+                              << "5";
+    }
+
+    void decimal_fractions_keep_their_point() {
+        QFETCH(QString, typed);
+        QFETCH(QString, result);
+        type_text(typed);
+        QCOMPARE(result_line(*window)->text(), result);
+    }
+};
+
+QTEST_MAIN(WindowInputTests)
+#include "window_input_tests.moc"

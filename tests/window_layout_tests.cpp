@@ -1,0 +1,418 @@
+// The window as it starts: widgets, layout, styles, and fonts that follow its width.
+
+#include "window_testing.h"
+
+#include <QBoxLayout>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QSizePolicy>
+#include <QtTest>
+#include <memory>
+#include <tuple>
+
+namespace {
+
+QString code_point(char32_t value) {
+    return QString::fromUcs4(&value, 1);
+}
+
+bool fits(const QLineEdit* line, int point_size) {
+    QFont font = line->font();
+    font.setPointSize(point_size);
+    return QFontMetrics(font).horizontalAdvance(line->text()) <= line->width() - 10;
+}
+
+// A text of digits, points and plus signs whose advance is exactly the given width, or an empty
+// text when none of these mixes has it.
+QString text_of_advance(const QFontMetrics& metrics, int width) {
+    for (int digits = 1; digits < 60; ++digits) {
+        for (int points = 0; points < 20; ++points) {
+            for (int pluses = 0; pluses < 20; ++pluses) {
+                const QString text =
+                    QString(digits, '1') + QString(points, '.') + QString(pluses, '+');
+                if (metrics.horizontalAdvance(text) == width) {
+                    return text;
+                }
+            }
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+class WindowLayoutTests : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Calculator> window;
+
+    void type_text(const QString& keys) {
+        for (const QChar character : keys) {
+            press(static_cast<Qt::Key>(character.unicode()));
+        }
+    }
+
+private slots:
+    void initTestCase() { SKIP_WITHOUT_REQUESTED_LOCALE(); }
+
+    void init() {
+        window = std::make_unique<Calculator>();
+        QVERIFY(show_and_activate(*window));
+    }
+
+    void cleanup() { window.reset(); }
+
+    void starts_titled_sized_and_empty_in_decimal_mode() {
+        const Calculator fresh;
+        QCOMPARE(fresh.windowTitle(), QString("Sumwright"));
+        QCOMPARE(fresh.size(), QSize(300, 460));
+
+        auto* selector = mode_selector(*window);
+        QCOMPARE(selector->count(), 3);
+        QCOMPARE(selector->itemText(0), QString("Decimal"));
+        QCOMPARE(selector->itemText(1), QString("Binary"));
+        QCOMPARE(selector->itemText(2), QString("Octal"));
+        QCOMPARE(selector->currentIndex(), 0);
+
+        auto* input = input_line(*window);
+        QCOMPARE(input->placeholderText(), "Enter expr (e.g., 3" + code_point(0x221A) + "8)");
+        QVERIFY(input->text().isEmpty());
+        QVERIFY(result_line(*window)->text().isEmpty());
+        QVERIFY(window->last_result().isEmpty());
+        QVERIFY(!window->signal_calculated());
+        QCOMPARE(input->alignment(), Qt::Alignment(Qt::AlignRight));
+        QCOMPARE(result_line(*window)->alignment(), Qt::Alignment(Qt::AlignRight));
+    }
+
+    void only_the_input_line_takes_typing() {
+        auto* input = input_line(*window);
+        auto* result = result_line(*window);
+        QCOMPARE(window->findChildren<QLineEdit*>().size(), 2);
+
+        input->setFocus();
+        QTest::keyClicks(input, "12");
+        QCOMPARE(input->text(), QString("12"));
+
+        result->setFocus();
+        QTest::keyClicks(result, "34");
+        QTest::keyClick(result, Qt::Key_Backspace);
+        QVERIFY(result->text().isEmpty());
+        // The read-only line passes on the characters it cannot take, and the window appends them.
+        QCOMPARE(input->text(), QString("1234"));
+    }
+
+    void keys_stand_in_the_grid_in_table_order() {
+        const QStringList labels{
+            "C",
+            "e",
+            code_point(0x03C0),
+            "nlog",
+            "ANS",
+            "sin",
+            "cos",
+            "tan",
+            "^",
+            "n" + code_point(0x221A),
+            "%",
+            code_point(0x00F7),
+            "7",
+            "8",
+            "9",
+            code_point(0x00D7),
+            "4",
+            "5",
+            "6",
+            code_point(0x2212),
+            "1",
+            "2",
+            "3",
+            "+",
+            "0",
+            ".",
+            "!",
+            "=",
+        };
+        const auto* grid = window->findChild<QGridLayout*>();
+        QCOMPARE(grid->rowCount(), 7);
+        QCOMPARE(grid->columnCount(), 4);
+        const auto keys = grid_keys(*window);
+        QCOMPARE(static_cast<int>(keys.size()), labels.size());
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            QCOMPARE(keys[i]->text(), labels[static_cast<int>(i)]);
+        }
+    }
+
+    void every_key_starts_white_on_black_at_18_px() {
+        for (auto* key : grid_keys(*window)) {
+            QCOMPARE(background_colour(key), BLACK);
+            QVERIFY2(close_to(text_colour(key), WHITE), qPrintable(key->text()));
+            QCOMPARE(key->font().pixelSize(), 18);
+            QCOMPARE(key->sizePolicy(),
+                     QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding));
+        }
+    }
+
+    void side_buttons_have_their_own_styles() {
+        auto* help = key(*window, "?");
+        QCOMPARE(background_colour(help), LIGHT_GREY);
+        QVERIFY(close_to(text_colour(help), BLACK));
+        QCOMPARE(help->minimumSize(), QSize(30, 30));
+
+        auto* del = key(*window, code_point(0x232B));
+        QCOMPARE(background_colour(del), BLACK);
+        QVERIFY(close_to(text_colour(del), WHITE));
+        QCOMPARE(del->minimumSize(), QSize(30, 30));
+        QCOMPARE(del->font().pixelSize(), 20);
+        QVERIFY(del->font().bold());
+    }
+
+    void pointer_over_a_button_lightens_it_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QColor>("hover");
+        QTest::newRow("key") << "Decimal"
+                             << "7" << QColor(0x44, 0x44, 0x44);
+        QTest::newRow("unavailable key") << "Octal"
+                                         << "8" << QColor(0x88, 0x88, 0x88);
+        QTest::newRow("help button") << "Decimal"
+                                     << "?" << QColor(0xaa, 0xaa, 0xaa);
+        QTest::newRow("delete button")
+            << "Decimal" << code_point(0x232B) << QColor(0xaa, 0xaa, 0xaa);
+    }
+
+    void pointer_over_a_button_lightens_it() {
+        QFETCH(QString, mode);
+        QFETCH(QString, label);
+        QFETCH(QColor, hover);
+        select_mode(*window, mode);
+        auto* button = key(*window, label);
+        QTest::mouseMove(button);
+        QCOMPARE(background_colour(button), hover);
+    }
+
+    void rows_stretch_one_one_one_six() {
+        auto* layout = qobject_cast<QVBoxLayout*>(window->layout());
+        QVERIFY(layout != nullptr);
+        QCOMPARE(layout->count(), 4);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(layout->stretch(i), 1);
+        }
+        QCOMPARE(layout->stretch(3), 6);
+
+        auto* top = qobject_cast<QHBoxLayout*>(layout->itemAt(0)->layout());
+        QVERIFY(top->itemAt(0)->widget() == mode_selector(*window));
+        QCOMPARE(top->stretch(0), 5);
+        QVERIFY(top->itemAt(1)->widget() == key(*window, "?"));
+        QCOMPARE(top->stretch(1), 1);
+
+        auto* input_row = qobject_cast<QHBoxLayout*>(layout->itemAt(1)->layout());
+        QVERIFY(input_row->itemAt(0)->widget() == input_line(*window));
+        QCOMPARE(input_row->stretch(0), 5);
+        QVERIFY(input_row->itemAt(1)->widget() == key(*window, code_point(0x232B)));
+        QCOMPARE(input_row->stretch(1), 1);
+
+        QVERIFY(layout->itemAt(2)->widget() == result_line(*window));
+        QVERIFY(layout->itemAt(3)->layout() == window->findChild<QGridLayout*>());
+    }
+
+    void size_policies_data() {
+        QTest::addColumn<QString>("widget");
+        QTest::addColumn<QSizePolicy::Policy>("horizontal");
+        QTest::addColumn<QSizePolicy::Policy>("vertical");
+        QTest::newRow("mode list")
+            << "mode list" << QSizePolicy::Expanding << QSizePolicy::Preferred;
+        QTest::newRow("help") << "?" << QSizePolicy::Preferred << QSizePolicy::Expanding;
+        QTest::newRow("input") << "input" << QSizePolicy::Expanding << QSizePolicy::Expanding;
+        QTest::newRow("delete") << code_point(0x232B) << QSizePolicy::Expanding
+                                << QSizePolicy::Expanding;
+        QTest::newRow("result") << "result" << QSizePolicy::Expanding << QSizePolicy::Expanding;
+    }
+
+    void size_policies() {
+        QFETCH(QString, widget);
+        QFETCH(QSizePolicy::Policy, horizontal);
+        QFETCH(QSizePolicy::Policy, vertical);
+        const QWidget* found = widget == "mode list" ? mode_selector(*window)
+                               : widget == "input"   ? input_line(*window)
+                               : widget == "result"  ? static_cast<QWidget*>(result_line(*window))
+                                                     : key(*window, widget);
+        QCOMPARE(found->sizePolicy().horizontalPolicy(), horizontal);
+        QCOMPARE(found->sizePolicy().verticalPolicy(), vertical);
+    }
+
+    void growing_the_window_grows_all_keys_alike() {
+        const QSize key_before = key(*window, "7")->size();
+        const int result_before = result_line(*window)->height();
+        QVERIFY(resize_window(*window, 600, 920));
+        const QSize key_after = key(*window, "7")->size();
+        QVERIFY(key_after.width() > key_before.width());
+        QVERIFY(key_after.height() > key_before.height());
+        QVERIFY(result_line(*window)->height() > result_before);
+        // The layout hands out leftover pixels one at a time.
+        for (auto* key : grid_keys(*window)) {
+            QVERIFY(std::abs(key->width() - key_after.width()) <= 1);
+            QVERIFY(std::abs(key->height() - key_after.height()) <= 1);
+        }
+        // The grid's rows share its six parts of the height; each row above has one part.
+        const int grid_height =
+            key(*window, "=")->geometry().bottom() - key(*window, "C")->geometry().top();
+        QVERIFY(grid_height > 4 * result_line(*window)->height());
+    }
+
+    void side_buttons_keep_30_pixels_in_the_smallest_window() {
+        window->resize(1, 1);
+        QCOMPARE(window->size(), window->minimumSize());
+        for (const QString& label : {QString("?"), code_point(0x232B)}) {
+            const QSize size = key(*window, label)->size();
+            QVERIFY2(size.width() >= 30 && size.height() >= 30, qPrintable(label));
+        }
+    }
+
+    void background_is_light_grey() {
+        QCOMPARE(window->palette().color(QPalette::Window), QColor(240, 240, 240));
+        QCOMPARE(window->grab().toImage().pixelColor(1, 1), QColor(240, 240, 240));
+    }
+
+    void typing_right_after_start_reaches_the_window() {
+        QCOMPARE(QApplication::focusWidget(), window.get());
+        press(Qt::Key_7);
+        QCOMPARE(input_line(*window)->text(), QString("7"));
+    }
+
+    // Below about 175 pixels the window's layout would stop a user's resize; the font tests lift
+    // that floor so that the width alone decides.
+    void font_sizes_follow_the_width_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("scaled");
+        QTest::addColumn<int>("fitted");
+        for (const auto& [width, scaled, fitted] :
+             std::initializer_list<std::tuple<int, int, int>>{{150, 8, 6},
+                                                              {175, 8, 7},
+                                                              {199, 8, 7},
+                                                              {200, 8, 8},
+                                                              {225, 9, 9},
+                                                              {300, 12, 12},
+                                                              {460, 18, 18},
+                                                              {600, 24, 24}}) {
+            QTest::addRow("%d px", width) << width << scaled << fitted;
+        }
+    }
+
+    void font_sizes_follow_the_width() {
+        QFETCH(int, width);
+        QFETCH(int, scaled);
+        QFETCH(int, fitted);
+        window->setMinimumSize(1, 1);
+        press(Qt::Key_1);
+        press(Qt::Key_Equal);
+
+        QVERIFY(resize_window(*window, width, 460));
+        QCOMPARE(mode_selector(*window)->font().pointSize(), scaled);
+        QCOMPARE(key(*window, "?")->font().pointSize(), scaled);
+        QCOMPARE(input_line(*window)->font().pointSize(), fitted);
+        QCOMPARE(result_line(*window)->font().pointSize(), fitted);
+
+        click(*window, "C");
+        QCOMPARE(input_line(*window)->font().pointSize(), scaled);
+        QCOMPARE(result_line(*window)->font().pointSize(), scaled);
+    }
+
+    void keys_and_delete_sign_keep_their_sizes_at_any_width() {
+        window->setMinimumSize(1, 1);
+        for (const int width : {150, 600}) {
+            QVERIFY(resize_window(*window, width, 460));
+            for (auto* key : grid_keys(*window)) {
+                QCOMPARE(key->font().pixelSize(), 18);
+            }
+            const QFont delete_font = key(*window, code_point(0x232B))->font();
+            QCOMPARE(delete_font.pixelSize(), 20);
+            QVERIFY(delete_font.bold());
+        }
+    }
+
+    void long_text_shrinks_to_fit_and_grows_back() {
+        auto* input = input_line(*window);
+        type_text("1234567890+1234567890");
+        const int shrunk = input->font().pointSize();
+        QVERIFY(shrunk < 12);
+        QVERIFY(shrunk > Calculator::MIN_FONT);
+        QVERIFY(fits(input, shrunk));
+        QVERIFY(!fits(input, shrunk + 1));
+
+        QVERIFY(resize_window(*window, 460, 460));
+        const int widened = input->font().pointSize();
+        QVERIFY(widened > shrunk);
+        QVERIFY(widened <= 18);
+        QVERIFY(fits(input, widened));
+
+        for (int i = 0; i < 20; ++i) {
+            press(Qt::Key_Backspace);
+        }
+        QCOMPARE(input->text(), QString("1"));
+        QCOMPARE(input->font().pointSize(), 18);
+    }
+
+    void a_text_exactly_as_wide_as_the_room_fits() {
+        auto* input = input_line(*window);
+        QFont font = input->font();
+        font.setPointSize(12);
+        const QString text = text_of_advance(QFontMetrics(font), input->width() - 10);
+        QVERIFY2(!text.isEmpty(), "no text of exactly that advance");
+        input->setText(text);
+        press(Qt::Key_A);
+        QCOMPARE(input->font().pointSize(), 12);
+    }
+
+    void result_too_long_even_at_min_font_stays_at_min_font() {
+        type_text("2^1000=");
+        auto* result = result_line(*window);
+        QCOMPARE(result->text().size(), 302);
+        QVERIFY(!fits(result, Calculator::MIN_FONT));
+        QCOMPARE(result->font().pointSize(), Calculator::MIN_FONT);
+    }
+
+    // At 150 pixels an empty line is scaled to 8 points while any text starts at 6, so a line that
+    // keeps 6 after emptying shows that emptying fits nothing.
+    void an_emptied_line_keeps_its_font_until_resize_or_clear() {
+        window->setMinimumSize(1, 1);
+        QVERIFY(resize_window(*window, 150, 460));
+        auto* input = input_line(*window);
+        QCOMPARE(input->font().pointSize(), 8);
+
+        press(Qt::Key_1);
+        QCOMPARE(input->font().pointSize(), 6);
+        press(Qt::Key_Backspace);
+        QVERIFY(input->text().isEmpty());
+        QCOMPARE(input->font().pointSize(), 6);
+        press(Qt::Key_A);
+        QCOMPARE(input->font().pointSize(), 6);
+
+        QVERIFY(resize_window(*window, 151, 460));
+        QCOMPARE(input->font().pointSize(), 8);
+
+        press(Qt::Key_1);
+        select_mode(*window, "Binary");
+        QVERIFY(input->text().isEmpty());
+        QCOMPARE(input->font().pointSize(), 6);
+        click(*window, "C");
+        QCOMPARE(input->font().pointSize(), 8);
+    }
+
+    void error_message_is_fitted_only_on_the_next_resize() {
+        auto* result = result_line(*window);
+        press(Qt::Key_Equal);
+        QCOMPARE(result->text(), QString("Error: Empty expression"));
+        QCOMPARE(result->font().pointSize(), 12);
+        type_text("+=");
+        QCOMPARE(result->text(), QString("Error: Insufficient operands for binary operator"));
+        QVERIFY(!fits(result, 12));
+        QCOMPARE(result->font().pointSize(), 12);
+
+        QVERIFY(resize_window(*window, 301, 460));
+        QVERIFY(result->font().pointSize() < 12);
+        QVERIFY(fits(result, result->font().pointSize()));
+    }
+};
+
+QTEST_MAIN(WindowLayoutTests)
+#include "window_layout_tests.moc"
