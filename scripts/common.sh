@@ -1,10 +1,12 @@
-# Shared by the scripts in this folder: installs what the build needs and keeps one build tree.
+# Shared by the scripts in this folder: installs what the build needs and keeps the build trees.
 # Sourced, not run.
 
 set -euo pipefail
 
 PROJECT_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-BUILD_DIR=${BUILD_DIR:-$PROJECT_ROOT/build}
+BUILD_DIR=$PROJECT_ROOT/build
+SANITIZE_DIR=$PROJECT_ROOT/build-sanitize
+FUZZ_DIR=$PROJECT_ROOT/build-fuzz
 
 BUILD_PACKAGES=(g++ make cmake pkg-config qtbase5-dev libmpfr-dev libgmp-dev
     libgtest-dev libbenchmark-dev)
@@ -13,7 +15,10 @@ BUILD_PACKAGES=(g++ make cmake pkg-config qtbase5-dev libmpfr-dev libgmp-dev
 WINDOW_PACKAGES=(fonts-dejavu-core)
 # The window tests run a second time in a locale whose decimal separator is a comma, the one that
 # tests/CMakeLists.txt names.
-TEST_PACKAGES=(locales)
+# The installation tests validate the desktop files and build the Debian package.
+TEST_PACKAGES=(locales desktop-file-utils appstream dpkg-dev file)
+# The fuzz targets need clang and its libFuzzer runtime.
+FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 COMMA_LOCALE=de_DE.UTF-8
 
 say() { printf 'sumwright: %s\n' "$*"; }
@@ -44,12 +49,26 @@ ensure_packages() {
         "${missing[@]}"
 }
 
-# Configures the build tree once; later builds let CMake notice its own changes.
-build_targets() {
-    if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
-        cmake -S "$PROJECT_ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release
+# Configures a build tree once, with the given CMake options; later builds let CMake notice its
+# own changes. Usage: build_tree DIR [CMAKE_OPTION ...] -- [BUILD_OPTION ...]
+build_tree() {
+    local dir=$1
+    shift
+    local configure_options=()
+    while [ $# -gt 0 ] && [ "$1" != -- ]; do
+        configure_options+=("$1")
+        shift
+    done
+    [ $# -gt 0 ] && shift
+    if [ ! -f "$dir/CMakeCache.txt" ]; then
+        cmake -S "$PROJECT_ROOT" -B "$dir" "${configure_options[@]}"
     fi
-    cmake --build "$BUILD_DIR" --parallel "$(nproc)" "$@"
+    cmake --build "$dir" --parallel "$(nproc)" "$@"
+}
+
+# The tree the calculator runs from and the tests run in.
+build_targets() {
+    build_tree "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release -- "$@"
 }
 
 # Generates a locale such as de_DE.UTF-8 unless it is installed already.
