@@ -35,14 +35,44 @@ constexpr int GRID_STRETCH = 6;
 
 constexpr int DECIMAL_BASE = 10;
 
-constexpr std::array<std::array<const char*, 4>, 7> KEY_LABELS{{
-    {"C", "e", "π", "nlog"},
-    {"ANS", "sin", "cos", "tan"},
-    {"^", "n√", "%", "÷"},
-    {"7", "8", "9", "×"},
-    {"4", "5", "6", "−"},
-    {"1", "2", "3", "+"},
-    {"0", ".", "!", "="},
+// A grid key: its label, and what a screen reader speaks for it.
+struct Key {
+    const char* label;
+    const char* spoken_name;
+    const char* description;
+};
+
+constexpr int GRID_COLUMNS = 4;
+
+constexpr std::array<Key, 28> KEYS{{
+    {"C", "clear", "Clears the expression and the result"},
+    {"e", "e", "Euler's number"},
+    {"π", "pi", "The constant pi"},
+    {"nlog", "logarithm with base", "Logarithm to the base written before it"},
+    {"ANS", "answer", "Inserts the last result"},
+    {"sin", "sine", "Sine of an angle in degrees"},
+    {"cos", "cosine", "Cosine of an angle in degrees"},
+    {"tan", "tangent", "Tangent of an angle in degrees"},
+    {"^", "power", "Raises to the power after it"},
+    {"n√", "root with index", "Root with the index written before it, square root without one"},
+    {"%", "modulo", "Remainder of a division, with the sign of the divisor"},
+    {"÷", "divided by", "Division"},
+    {"7", "7", "Digit"},
+    {"8", "8", "Digit"},
+    {"9", "9", "Digit"},
+    {"×", "times", "Multiplication"},
+    {"4", "4", "Digit"},
+    {"5", "5", "Digit"},
+    {"6", "6", "Digit"},
+    {"−", "minus", "Subtraction, or the sign of a number"},
+    {"1", "1", "Digit"},
+    {"2", "2", "Digit"},
+    {"3", "3", "Digit"},
+    {"+", "plus", "Addition"},
+    {"0", "0", "Digit"},
+    {".", "point", "Decimal point"},
+    {"!", "factorial", "Factorial of the number before it"},
+    {"=", "equals", "Calculates the result"},
 }};
 
 constexpr auto KEY_STYLE = "QPushButton { background-color: black; color: white;"
@@ -113,6 +143,12 @@ QString without_last_code_point(QString text) {
     return text;
 }
 
+// What a screen reader speaks for a widget whose label is a sign, or that has no label.
+void describe(QWidget* widget, const char* name, const char* description) {
+    widget->setAccessibleName(name);
+    widget->setAccessibleDescription(description);
+}
+
 } // namespace
 
 Calculator::Calculator() {
@@ -132,6 +168,7 @@ void Calculator::init_ui() {
     mode_selector_ = new QComboBox;
     mode_selector_->addItems({"Decimal", "Binary", "Octal"});
     mode_selector_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    describe(mode_selector_, "number mode", "Decimal, binary or octal numbers");
     // Connected only after filling, so that selecting the first item applies no mode.
     connect(mode_selector_, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &Calculator::update_allowed_chars);
@@ -141,6 +178,7 @@ void Calculator::init_ui() {
     help_button_->setMinimumSize(SIDE_BUTTON_MINIMUM);
     help_button_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     help_button_->setStyleSheet(HELP_BUTTON_STYLE);
+    describe(help_button_, "help", "Opens a short guide");
     connect(help_button_, &QPushButton::clicked, this, &Calculator::open_help);
     top_layout->addWidget(help_button_, NARROW_STRETCH);
 
@@ -151,12 +189,14 @@ void Calculator::init_ui() {
     input_line_->setPlaceholderText("Enter expr (e.g., 3√8)");
     input_line_->setAlignment(Qt::AlignRight);
     input_line_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    describe(input_line_, "expression", "The expression to calculate");
     input_layout->addWidget(input_line_, WIDE_STRETCH);
 
     delete_button_ = new QPushButton("⌫");
     delete_button_->setMinimumSize(SIDE_BUTTON_MINIMUM);
     delete_button_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     delete_button_->setStyleSheet(DELETE_BUTTON_STYLE);
+    describe(delete_button_, "backspace", "Deletes the last character of the expression");
     connect(delete_button_, &QPushButton::clicked, this, &Calculator::delete_last_char);
     input_layout->addWidget(delete_button_, NARROW_STRETCH);
 
@@ -166,18 +206,18 @@ void Calculator::init_ui() {
     result_line_->setReadOnly(true);
     result_line_->setAlignment(Qt::AlignRight);
     result_line_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    describe(result_line_, "result", "The result of the expression, or why it has none");
     layout->addWidget(result_line_, NARROW_STRETCH);
 
     auto* grid = new QGridLayout;
-    for (int row = 0; row < static_cast<int>(KEY_LABELS.size()); ++row) {
-        for (int column = 0; column < static_cast<int>(KEY_LABELS[row].size()); ++column) {
-            auto* key = new QPushButton(KEY_LABELS[row][column]);
-            key->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-            key->setStyleSheet(KEY_STYLE);
-            connect(key, &QPushButton::clicked, this, &Calculator::on_button_click);
-            grid->addWidget(key, row, column);
-            buttons_.push_back(key);
-        }
+    for (int index = 0; index < static_cast<int>(KEYS.size()); ++index) {
+        auto* key = new QPushButton(KEYS[index].label);
+        key->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        key->setStyleSheet(KEY_STYLE);
+        describe(key, KEYS[index].spoken_name, KEYS[index].description);
+        connect(key, &QPushButton::clicked, this, &Calculator::on_button_click);
+        grid->addWidget(key, index / GRID_COLUMNS, index % GRID_COLUMNS);
+        buttons_.push_back(key);
     }
     for (int column = 0; column < grid->columnCount(); ++column) {
         grid->setColumnStretch(column, NARROW_STRETCH);
@@ -357,7 +397,13 @@ void Calculator::adjust_font(QLineEdit* line) {
 }
 
 int run_calculator(int argc, char* argv[]) {
+    // Sizes are in logical pixels: on a 2× screen the window keeps its size and its text stays
+    // sharp.
+    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QApplication application(argc, argv);
+    // Lets the desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName("io.github.sumwright.Sumwright");
     Calculator calculator;
     calculator.show();
     return application.exec();
