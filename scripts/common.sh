@@ -16,7 +16,7 @@ WINDOW_PACKAGES=(fonts-dejavu-core)
 # The window tests run a second time in a locale whose decimal separator is a comma, the one that
 # tests/CMakeLists.txt names.
 # The installation tests validate the desktop files and build the Debian package.
-TEST_PACKAGES=(locales desktop-file-utils appstream dpkg-dev file)
+TEST_PACKAGES=(locales desktop-file-utils appstream groff-base dpkg-dev file)
 # The fuzz targets need clang and its libFuzzer runtime.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 COMMA_LOCALE=de_DE.UTF-8

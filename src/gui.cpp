@@ -403,7 +403,7 @@ int run_calculator(int argc, char* argv[]) {
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QApplication application(argc, argv);
     // Lets the desktop match the window to its menu entry and icon.
-    QGuiApplication::setDesktopFileName("io.github.sumwright.Sumwright");
+    QGuiApplication::setDesktopFileName(SUMWRIGHT_APP_ID);
     Calculator calculator;
     calculator.show();
     return application.exec();

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix and checks what a desktop finds there, then builds the
+# Debian package and checks its contents and dependencies.
+set -u
+build_dir=$1
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+failures=0
+fail() { echo "FAIL $*"; failures=$((failures + 1)); }
+
+app_id=io.github.sumwright.Sumwright
+installed_files=(
+    bin/sumwright
+    bin/sumwright-eval
+    share/applications/$app_id.desktop
+    share/icons/hicolor/scalable/apps/$app_id.svg
+    share/metainfo/$app_id.metainfo.xml
+    share/man/man1/sumwright.1.gz
+    share/man/man1/sumwright-eval.1.gz
+)
+
+prefix=$scratch/prefix
+cmake --install "$build_dir" --prefix "$prefix" >/dev/null || fail "cmake --install"
+for file in "${installed_files[@]}"; do
+    [ -f "$prefix/$file" ] || fail "not installed: $file"
+done
+[ "$("$prefix/bin/sumwright-eval" 2+3×4)" = 14 ] || fail "the installed sumwright-eval does not calculate"
+desktop-file-validate "$prefix/share/applications/$app_id.desktop" || fail "desktop entry"
+appstreamcli validate --no-net --pedantic --explain "$prefix/share/metainfo/$app_id.metainfo.xml" \
+    >"$scratch/appstream.log" || { cat "$scratch/appstream.log"; fail "metainfo"; }
+for page in sumwright sumwright-eval; do
+    warnings=$(zcat "$prefix/share/man/man1/$page.1.gz" | groff -man -Tutf8 -ww 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "manual page $page: $warnings"
+done
+
+cpack -G DEB -B "$scratch/package" --config "$build_dir/CPackConfig.cmake" >/dev/null || fail "cpack"
+package=$(ls "$scratch"/package/sumwright_*.deb 2>/dev/null | head -n 1)
+if [ -z "$package" ]; then
+    fail "no Debian package"
+else
+    contents=$(dpkg-deb --contents "$package")
+    for file in "${installed_files[@]}"; do
+        grep -q " \./usr/$file\$" <<<"$contents" || fail "not in the package: /usr/$file"
+    done
+    depends=$(dpkg-deb --field "$package" Depends)
+    for library in libqt5widgets5 libmpfr6 libgmp10; do
+        grep -q "$library" <<<"$depends" || fail "the package does not depend on $library: $depends"
+    done
+fi
+
+[ "$failures" -eq 0 ] && echo "installation and package checked"
+exit $((failures > 0))
