@@ -54,18 +54,21 @@ bool read_arguments(int argc, const char* const argv[], Arguments& arguments, st
     return true;
 }
 
+void write(std::string_view text, std::FILE* out) {
+    std::fwrite(text.data(), 1, text.size(), out);
+}
+
 // Writes the result line of one expression; returns whether it evaluated.
 bool print_result(const CalculatorBackend& backend, std::string_view expr, std::FILE* out) {
     bool evaluated = true;
-    std::string line;
     try {
-        line = backend.parse_and_evaluate(expr);
+        write(backend.parse_and_evaluate(expr), out);
     } catch (const EvaluationError& error) {
-        line = std::string("Error: ") + error.what();
+        write("Error: ", out);
+        write(error.what(), out);
         evaluated = false;
     }
-    line += '\n';
-    std::fwrite(line.data(), 1, line.size(), out);
+    std::putc('\n', out);
     return evaluated;
 }
 

@@ -401,6 +401,11 @@ int run_calculator(int argc, char* argv[]) {
     // sharp.
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    // The window paints with Qt's raster engine only. Loading Qt's OpenGL integration for X11
+    // would cost start-up time and memory for nothing; an integration the user chose stands.
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION")) {
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
+    }
     QApplication application(argc, argv);
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(SUMWRIGHT_APP_ID);

@@ -25,6 +25,10 @@ public:
 
     Calculator();
 
+    // Fits the line's text into its width: the largest point size from the scaled size down to
+    // MIN_FONT at which it fits, or MIN_FONT.
+    void adjust_font(QLineEdit* line);
+
     const QString& last_result() const { return last_result_; }
     // True from a successful evaluation until the next "C" or grid key: the next key then starts a
     // new expression.
@@ -45,7 +49,6 @@ private:
     void handle_input(const QString& sender);
     void evaluate_input();
     void apply_font_scaling();
-    void adjust_font(QLineEdit* line);
     int scaled_font_size() const;
 
     CalculatorBackend backend_;
