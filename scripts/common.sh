@@ -17,8 +17,8 @@ WINDOW_PACKAGES=(fonts-dejavu-core)
 # tests/CMakeLists.txt names.
 # The installation tests validate the desktop files and build the Debian package.
 TEST_PACKAGES=(locales desktop-file-utils appstream groff-base dpkg-dev file)
-# The fuzz targets need clang and its libFuzzer runtime.
-FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+# The fuzz targets need clang, its libFuzzer runtime, and llvm-symbolizer to report a finding.
+FUZZ_PACKAGES=(clang libclang-rt-14-dev llvm)
 COMMA_LOCALE=de_DE.UTF-8
 
 say() { printf 'sumwright: %s\n' "$*"; }
