@@ -290,6 +290,8 @@ constexpr double DEGREE = std::numbers::pi / 180;
 
 class ValueStack {
 public:
+    explicit ValueStack(std::size_t capacity) { values.reserve(capacity); }
+
     void push(double value) { values.push_back(value); }
     // Takes the top value, failing with `missing` when there is none.
     double pop(const char* missing) {
@@ -397,7 +399,10 @@ double read_number(const std::string& number, const CalculatorBackend& backend) 
 // Splits the whole text before any ordering, so a bad character anywhere is reported before any
 // root index is examined.
 std::vector<Token> tokenize(std::u32string_view text, const CalculatorBackend& backend) {
+    // Every token takes at least one character. Reserving that much at once spares the copies of a
+    // growing list, and the pages it never fills are never touched.
     std::vector<Token> tokens;
+    tokens.reserve(text.size());
     // Machin's formula takes microseconds; a text full of π needs it once.
     std::optional<double> pi;
     std::size_t i = 0;
@@ -436,6 +441,8 @@ std::vector<Token> tokenize(std::u32string_view text, const CalculatorBackend& b
 std::vector<Token> order_by_precedence(const std::vector<Token>& tokens) {
     std::vector<Token> output;
     std::vector<Token> ops;
+    output.reserve(tokens.size());
+    ops.reserve(tokens.size());
     const auto move_ops_while = [&](auto moves) {
         while (!ops.empty() && moves(weight(ops.back()))) {
             output.push_back(ops.back());
@@ -510,7 +517,7 @@ std::vector<Token> CalculatorBackend::parse(std::string_view expr) const {
 }
 
 double CalculatorBackend::evaluate(const std::vector<Token>& output) const {
-    ValueStack stack;
+    ValueStack stack(output.size());
     for (const Token& token : output) {
         switch (token.kind) {
         case Token::Kind::Number:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,8 +8,8 @@
 // One element of the token list or of the postfix list: a number, an operator, or a root item, the
 // form a root sign takes in the postfix list, carrying the root's index.
 struct Token {
-    enum class Kind { Number, Operator, RootItem };
-    enum class Operator {
+    enum class Kind : std::uint8_t { Number, Operator, RootItem };
+    enum class Operator : std::uint8_t {
         Add,
         Subtract,
         Multiply,
@@ -23,15 +24,15 @@ struct Token {
         Log
     };
 
-    static Token number(double value) { return {Kind::Number, value, {}}; }
-    static Token operation(Operator op) { return {Kind::Operator, 0, op}; }
-    static Token root_item(double index) { return {Kind::RootItem, index, Operator::Root}; }
+    static Token number(double value) { return {Kind::Number, {}, value}; }
+    static Token operation(Operator op) { return {Kind::Operator, op, 0}; }
+    static Token root_item(double index) { return {Kind::RootItem, Operator::Root, index}; }
 
     bool operator==(const Token&) const = default;
 
     Kind kind;
-    double value; // the number, or the index of a root item
     Operator op;
+    double value; // the number, or the index of a root item
 };
 
 // The expression engine: reads an expression in the current number mode, evaluates it on the math
