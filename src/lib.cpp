@@ -17,8 +17,7 @@ constexpr char DIVISION_BY_ZERO_IN_POWER[] = "Division by zero in power";
 constexpr mpfr_prec_t DOUBLE_PRECISION = std::numeric_limits<double>::digits;
 // MPFR writes a number as m × 2^e with 1/2 ≤ m < 1, so doubles span the exponents from that of the
 // smallest subnormal, 2^−1074, up to 1024.
-constexpr mpfr_exp_t DOUBLE_EMIN =
-    std::numeric_limits<double>::min_exponent - std::numeric_limits<double>::digits + 1;
+constexpr mpfr_exp_t DOUBLE_EMIN = std::numeric_limits<double>::min_exponent - DOUBLE_PRECISION + 1;
 constexpr mpfr_exp_t DOUBLE_EMAX = std::numeric_limits<double>::max_exponent;
 
 // The platform's power, logarithm and arctangent, correctly rounded: MPFR computes at the precision

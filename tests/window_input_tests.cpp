@@ -92,12 +92,6 @@ class WindowInputTests : public QObject {
         QCOMPARE(result_line(*window)->text(), QString("5"));
     }
 
-    void type_text(const QString& keys) {
-        for (const QChar character : keys) {
-            press(static_cast<Qt::Key>(character.unicode()));
-        }
-    }
-
 private slots:
     void initTestCase() { SKIP_WITHOUT_REQUESTED_LOCALE(); }
 

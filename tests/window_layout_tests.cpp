@@ -46,12 +46,6 @@ class WindowLayoutTests : public QObject {
 
     std::unique_ptr<Calculator> window;
 
-    void type_text(const QString& keys) {
-        for (const QChar character : keys) {
-            press(static_cast<Qt::Key>(character.unicode()));
-        }
-    }
-
 private slots:
     void initTestCase() { SKIP_WITHOUT_REQUESTED_LOCALE(); }
 

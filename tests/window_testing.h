@@ -75,6 +75,13 @@ inline void press(Qt::Key code, Qt::KeyboardModifiers modifiers = Qt::NoModifier
     QTest::keyClick(QApplication::focusWidget(), code, modifiers);
 }
 
+// Presses the keys whose codes are these characters; Qt's key codes for ASCII signs are the signs.
+inline void type_text(const QString& keys) {
+    for (const QChar character : keys) {
+        press(static_cast<Qt::Key>(character.unicode()));
+    }
+}
+
 inline bool show_and_activate(Calculator& window) {
     window.show();
     return QTest::qWaitForWindowActive(&window);
