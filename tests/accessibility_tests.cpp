@@ -16,21 +16,10 @@ QString accessible_text(QWidget* widget, QAccessible::Text kind) {
 
 } // namespace
 
-class AccessibilityTests : public QObject {
+class AccessibilityTests : public WindowTestCase {
     Q_OBJECT
 
-    std::unique_ptr<Calculator> window;
-
 private slots:
-    void initTestCase() { SKIP_WITHOUT_REQUESTED_LOCALE(); }
-
-    void init() {
-        window = std::make_unique<Calculator>();
-        QVERIFY(show_and_activate(*window));
-    }
-
-    void cleanup() { window.reset(); }
-
     void signs_are_spoken_as_words_data() {
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("spoken");

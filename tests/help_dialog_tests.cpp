@@ -83,10 +83,8 @@ SeenHelp read_and_close(QDialog* dialog) {
 
 } // namespace
 
-class HelpDialogTests : public QObject {
+class HelpDialogTests : public WindowTestCase {
     Q_OBJECT
-
-    std::unique_ptr<Calculator> window;
 
     SeenHelp open_help() {
         SeenHelp seen;
@@ -103,15 +101,6 @@ class HelpDialogTests : public QObject {
     }
 
 private slots:
-    void initTestCase() { SKIP_WITHOUT_REQUESTED_LOCALE(); }
-
-    void init() {
-        window = std::make_unique<Calculator>();
-        QVERIFY(show_and_activate(*window));
-    }
-
-    void cleanup() { window.reset(); }
-
     void shows_the_guide_in_a_modal_dialog_of_the_window() {
         const SeenHelp seen = open_help();
         QVERIFY(seen.found);

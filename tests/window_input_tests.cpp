@@ -80,10 +80,8 @@ Snapshot snapshot(const Calculator& window) {
 
 Q_DECLARE_METATYPE(Sequence)
 
-class WindowInputTests : public QObject {
+class WindowInputTests : public WindowTestCase {
     Q_OBJECT
-
-    std::unique_ptr<Calculator> window;
 
     void calculate_five() {
         for (const char* label : {"2", "+", "3", "="}) {
@@ -93,15 +91,6 @@ class WindowInputTests : public QObject {
     }
 
 private slots:
-    void initTestCase() { SKIP_WITHOUT_REQUESTED_LOCALE(); }
-
-    void init() {
-        window = std::make_unique<Calculator>();
-        QVERIFY(show_and_activate(*window));
-    }
-
-    void cleanup() { window.reset(); }
-
     void worked_sequences_data() {
         QTest::addColumn<QString>("mode");
         QTest::addColumn<Sequence>("steps");

@@ -41,21 +41,10 @@ QString text_of_advance(const QFontMetrics& metrics, int width) {
 
 } // namespace
 
-class WindowLayoutTests : public QObject {
+class WindowLayoutTests : public WindowTestCase {
     Q_OBJECT
 
-    std::unique_ptr<Calculator> window;
-
 private slots:
-    void initTestCase() { SKIP_WITHOUT_REQUESTED_LOCALE(); }
-
-    void init() {
-        window = std::make_unique<Calculator>();
-        QVERIFY(show_and_activate(*window));
-    }
-
-    void cleanup() { window.reset(); }
-
     void starts_titled_sized_and_empty_in_decimal_mode() {
         const Calculator fresh;
         QCOMPARE(fresh.windowTitle(), QString("Sumwright"));

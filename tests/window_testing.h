@@ -12,6 +12,7 @@
 #include <QTest>
 #include <clocale>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -158,3 +159,22 @@ inline std::optional<QString> missing_comma_locale() {
             QSKIP(qPrintable(*reason));                                                            \
         }                                                                                          \
     } while (false)
+
+// Each test function gets a new window, shown and active; a run in a comma locale that is not
+// installed is skipped as a whole.
+class WindowTestCase : public QObject {
+    Q_OBJECT
+
+protected:
+    std::unique_ptr<Calculator> window;
+
+private slots:
+    void initTestCase() { SKIP_WITHOUT_REQUESTED_LOCALE(); }
+
+    void init() {
+        window = std::make_unique<Calculator>();
+        QVERIFY(show_and_activate(*window));
+    }
+
+    void cleanup() { window.reset(); }
+};
