@@ -81,6 +81,17 @@ TEST(HardCases, FastPathMatchesMpfr) {
     }
 }
 
+// Found by a check aimed at the table boundaries: the arctangent's table index came from
+// a * 512 + 0.5 truncated, and the addition rounds 0x1.fffffffffffffp-2 + 0.5 up to 1, so the
+// point 1/512 was taken for an argument below 1/1024 and the proven bound no longer held.
+TEST(Regressions, ArctangentJustBelowTheFirstTableMidpoint) {
+    for (const double x : {0x1.fffffffffffffp-11, -0x1.fffffffffffffp-11}) {
+        expect_fast_matches_mpfr(BuildingBlock::Atan, {x, 0, 0});
+        EXPECT_TRUE(same_double(lib::correctly_rounded::atan(x), lib::mpfr_reference::atan(x)))
+            << describe(BuildingBlock::Atan, {x, 0, 0});
+    }
+}
+
 // Results exactly halfway between two doubles can only be rounded by knowing they are exact;
 // the fast path, which only bounds its error, must leave them to MPFR.
 TEST(Midpoints, AreLeftToMpfr) {

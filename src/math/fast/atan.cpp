@@ -78,9 +78,18 @@ struct ReducedAtan {
     double v_hi;
 };
 
+// The integer nearest to `scaled` (ties to even), for 0 <= scaled <= 2^51. Adding 1.5 * 2^52,
+// where the spacing of doubles is 1, rounds once and exactly to the nearest integer; adding 0.5
+// and truncating would round twice, and 0x1.fffffffffffffp-2 + 0.5 rounds up to 1.
+int nearest_table_index(double scaled) {
+    constexpr double round_to_integer_shift = 0x1.8p52;
+    return static_cast<int>((scaled + round_to_integer_shift) - round_to_integer_shift);
+}
+
 // atan(a) for 2^-27 <= a <= 1.
 ReducedAtan atan_at_most_one(double a) {
-    const auto i = static_cast<int>(a * TABLE_STEPS + 0.5);
+    // a * 512 is exact, so i is the nearest table point and |a - c| <= 2^-10 holds exactly.
+    const int i = nearest_table_index(a * TABLE_STEPS);
     const DoubleDouble table = detail::ATAN_TABLE[i];
     DoubleDouble v = {a, 0.0};
     if (i != 0) {
@@ -98,7 +107,9 @@ ReducedAtan atan_at_most_one(double a) {
 
 // atan(a) for 1 < a < 2^53.
 ReducedAtan atan_above_one(double a) {
-    const auto i = static_cast<int>(TABLE_STEPS / a + 0.5);
+    // The quotient is rounded, so near a midpoint i may be the table point one step further
+    // away; |1/a - c| <= 2^-10 (1 + 2^-42) still holds, and that is all the bound below uses.
+    const int i = nearest_table_index(TABLE_STEPS / a);
     const DoubleDouble table = detail::ATAN_TABLE[i];
     const double c = i / TABLE_STEPS;
     const DoubleDouble parts = split_for_table_point(a);
