@@ -17,7 +17,9 @@ WINDOW_PACKAGES=(fonts-dejavu-core)
 # tests/CMakeLists.txt names.
 # The installation tests validate the desktop files, build the Debian package and check it.
 # clang-format checks that the sources keep their format.
-TEST_PACKAGES=(locales desktop-file-utils appstream groff-base dpkg-dev file lintian clang-format)
+# Sollya and Gappa check the error bounds of the fast building blocks (proofs/).
+TEST_PACKAGES=(locales desktop-file-utils appstream groff-base dpkg-dev file lintian clang-format
+    sollya gappa)
 # The fuzz targets need clang, its libFuzzer runtime, and llvm-symbolizer to report a finding.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev llvm)
 COMMA_LOCALE=de_DE.UTF-8

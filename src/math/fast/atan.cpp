@@ -7,21 +7,23 @@
 // Either way |v| <= 2^-10 (1 + 2^-40), and atan(v) = v - v^3/3 + v^5/5 - v^7/7 + v^9/9, where
 // everything after v is a correction C below 2^-21.5 |v| summed in double.
 //
-// Error bound, with R = |atan(x)|:
-//   v from double-double numerator and denominator and one reciprocal: the quotient is within
-//     2^-100 |v|, the denominator's rounded tail adds 2^-95 |v|, and for a > 1 the rounded
-//     tail of 1 - a c adds 2^-94 absolute (with R >= pi/4 there)             < 2^-93.6 R
-//     (|v| <= 1.01 R: for i >= 1 the table value dominates, for i = 0 v is a itself)
-//   table and pi/2: 2^-106 of values below 2.02 R                             < 2^-104.9 R
-//   truncation after v^9: |v|^11 / 11                                         < 2^-103.4 R
-//   three roundings of the low-order sum besides C's: below 2^-53 of 2^-50 R  < 2^-101.4 R
-//   C: s = v.hi^2, (v.hi s) and the product with the Horner value each round once (2^-53 each),
-//     the Horner value is within 1.51 * 2^-53 of its own value (-1/3 rounds by 2^-54, the last
-//     addition by 2^-53, the rest is scaled by s < 2^-20), v.lo is dropped from the cubic term
-//     (2^-53 |v|^3), and the low-order sum rounds C's share three times (3 * 2^-53 |v|^3 / 3):
-//     (4.51 / 3 + 1 + 1) 2^-53 |v|^3                                          < 2^-51.1 |v|^3
+// The error has a part relative to R = |atan(x)| and a part relative to |v.hi|^3, which the
+// correction C and what rounds with it bring; each figure is proven by a script in proofs/:
+//   v, from the exact a - c (Sterbenz, the nearest table point) or 1 - a c (as a pair), an
+//     exact 1 + a c or a + c, and one reciprocal corrected by the first quotient's remainder:
+//     relative to v for a <= 1 (atan_reduction_at_most_one.g)              0x1.29p-100 (2^-99.7)
+//     absolute for a > 1, where R > pi/4 (atan_reduction_above_one.g)      0x1.f1p-111
+//   C against its polynomial, relative to |v.hi|^3 (atan_series.g)           0x1.41p-53 (2^-52.7)
+//   the polynomial against atan (atan_polynomial.sollya): the stored coefficients' rounding
+//     0x1.6p-56 |v|^3 (2^-55.5), the series' truncation 0x1.8p-104 |v| (2^-103.4)
+//   assembly with the table's pairs, each within 2^-107.1 of its value (check_tables.cpp), pi/2
+//     and the tails' roundings:
+//     a <= 1 (atan_assembly_at_most_one.g)    0x1.64p-100 R (2^-99.5) + 0x1.b7p-52 |v.hi|^3
+//     a > 1 (atan_assembly_above_one.g)       0x1.2cp-103 R (2^-102.7) + 0x1.b7p-52 |v.hi|^3
+//   (for a < 2^-10, i = 0 and v = a: the error is C's and the truncation's alone.)
 // The rounding test is given 2^-88 R + 2^-50 |v.hi|^3.
 
+#include "atan_core.h"
 #include "double_double.h"
 #include "fast_paths.h"
 #include "rounding_test.h"
@@ -63,16 +65,6 @@ DoubleDouble divide(DoubleDouble n, DoubleDouble d) {
     return detail::fast_two_sum(first, remainder * inverse);
 }
 
-// atan(v) - v for |v| <= 2^-10, from v's high part.
-double series_correction(double v) {
-    constexpr double c3 = -0x1.5555555555555p-2;
-    constexpr double c5 = 0x1.999999999999ap-3;
-    constexpr double c7 = -0x1.2492492492492p-3;
-    constexpr double c9 = 0x1.c71c71c71c71cp-4;
-    const double s = v * v;
-    return (v * s) * (c3 + s * (c5 + s * (c7 + s * c9)));
-}
-
 struct ReducedAtan {
     DoubleDouble value;
     double v_hi;
@@ -100,7 +92,7 @@ ReducedAtan atan_at_most_one(double a) {
         const DoubleDouble denominator = detail::fast_two_sum(head.hi, head.lo + parts.lo * c);
         v = divide({a - c, 0.0}, denominator);
     }
-    const double correction = series_correction(v.hi);
+    const double correction = detail::atan_series_correction(v.hi);
     const DoubleDouble sum = detail::fast_two_sum(table.hi, v.hi);
     return {{sum.hi, sum.lo + (table.lo + (v.lo + correction))}, v.hi};
 }
@@ -116,7 +108,7 @@ ReducedAtan atan_above_one(double a) {
     const DoubleDouble head = detail::two_sum(1.0, -(parts.hi * c));
     const DoubleDouble numerator = detail::two_sum(head.hi, head.lo - parts.lo * c);
     const DoubleDouble v = divide(numerator, detail::fast_two_sum(a, c));
-    const double correction = series_correction(v.hi);
+    const double correction = detail::atan_series_correction(v.hi);
     const DoubleDouble first = detail::fast_two_sum(detail::HALF_PI.hi, -table.hi);
     const DoubleDouble sum = detail::fast_two_sum(first.hi, -v.hi);
     const double lo = (first.lo + sum.lo) + ((detail::HALF_PI.lo - table.lo) - (v.lo + correction));

@@ -1,7 +1,7 @@
 #pragma once
 
-// The natural logarithm to about 82 bits, shared by log(x) and by pow(x, y), where y log(x)
-// may reach 745 in magnitude and must still be known to within 2^-72 or so.
+// The natural logarithm to about 83.8 bits, shared by log(x) and by pow(x, y), where y log(x)
+// may reach 745 in magnitude and must still be known to within 2^-74 or so.
 //
 // Method: x = 2^e m with m in [0.707, 1.415); a 1024-entry table indexed by the leading ten
 // fraction bits gives r ~ 1/m with at most 11 significant bits and -log(r) as a double-double,
@@ -9,25 +9,17 @@
 //     log(x) = e ln2 + (-log r) + log1p(z),
 // with log1p(z) from its Taylor series to degree 9, the z^2 and z^3 terms in double-double.
 //
-// Error bound, relative to log(x), for every positive finite x (ratios over the table were
-// measured by table_generator.cpp: |z| < 2^-10, and |z| < 0x1.788p-11 when r != 1):
-//   polynomial, relative to |z|:
-//     truncation after z^9: |z|^9 / (10 (1 - |z|))                         < 2^-93.3
-//     z^3 coefficient c = 1/3 + z q(z), with q = -1/4 + z/5 - ... + z^5/9 by Horner in double:
-//       the last addition dominates Horner's error, -1/4 is exact, the rest is scaled by |z|,
-//       so |q~ - q| < 1.02 * 2^-55; with z*q~ and the addition of 1/3's tail rounded,
-//       |c~ - c| < 0.8 * 2^-53 |z| + 2^-108; as part of z^3 c that is < 2^-83 |z|
-//     z^2 and z^3 are exact or within 2^-104; the double-double product and the final sums
-//       are each within 2^-104 |z|                                          < 2^-101 |z|
-//     so the polynomial is within 2^-82.98 |z|.
-//   assembly, relative to log(x):
-//     |z| / |log x| < 1.48 (for e = 0 and r != 1, |log x| >= 2^-11 while |z| < 1.474 * 2^-11;
-//       for r = 1 the polynomial is log(x) itself; for e != 0, |log x| > 0.3459)
-//     ln2 in two parts (42-bit head, e LN2_HI exact): 2^-97 |e| < 2^-95.5 |log x|
-//     table: 2^-106 |log r| with |log r| < 2.7 |log x|                     < 2^-104.5
-//     five roundings in the low-order sum, each within 2^-53 of a sum below 2^-43 of the
-//       largest term, and the terms' sum is below 4 |log x|                 < 2^-90.5
-//   total: 1.48 * 2^-82.98 + 2^-90.5 + 2^-95.5 + 2^-104.5                   < 2^-82.3.
+// Error bound, relative to log(x), for every positive finite x. Each figure is proven by a
+// script in proofs/ (ctest -L proofs runs them), which names what it takes from the others:
+//   reduction (check_tables.cpp): every reciprocal has at most 11 significant bits, so
+//     m_head r and m_tail r are exact; z lies in [-0x1.75p-11, 2^-10], and within 0x1.79p-11
+//     of 0 where r != 1; each -log(r) pair is within 2^-107.1 of its value.
+//   polynomial against log1p, relative to |z| (log1p_polynomial.sollya)    0x1.ep-94  (2^-93.09)
+//   its evaluation in log1p_small, relative to |z| (log1p_evaluation.g)      0x1.81p-85 (2^-84.41)
+//   assembly with the table and e ln2 (log_assembly.g), where r != 1 or e != 0, so that
+//     |z| / |log x| < 1.48                                                 0x1.20p-84 (2^-83.83)
+//   for r = 1 and e = 0 every other term is an exact zero, and the result is log1p_small's:
+//     below 2^-84.4 |z| <= 2^-84.4 (1 + 2^-10.9) |log x|.
 // LOG_CORE_ERROR states 2^-82 to keep a margin.
 
 #include "double_double.h"
@@ -84,16 +76,18 @@ inline LogReduction reduce_for_log(double x) {
     return {exponent, z, &entry};
 }
 
-// log1p(z) for |z| < 2^-10 as a double-double within 2^-82.98 |z| (see above).
-inline DoubleDouble log1p_small(double z) {
-    constexpr double c4 = -0x1p-2;
-    constexpr double c5 = 0x1.999999999999ap-3;
-    constexpr double c6 = -0x1.5555555555555p-3;
-    constexpr double c7 = 0x1.2492492492492p-3;
-    constexpr double c8 = -0x1p-3;
-    constexpr double c9 = 0x1.c71c71c71c71cp-4;
+// The Taylor coefficients of z^4 to z^9 of log1p, rounded to double.
+inline constexpr double LOG1P_C4 = -0x1p-2;
+inline constexpr double LOG1P_C5 = 0x1.999999999999ap-3;
+inline constexpr double LOG1P_C6 = -0x1.5555555555555p-3;
+inline constexpr double LOG1P_C7 = 0x1.2492492492492p-3;
+inline constexpr double LOG1P_C8 = -0x1p-3;
+inline constexpr double LOG1P_C9 = 0x1.c71c71c71c71cp-4;
 
-    const double q = c4 + z * (c5 + z * (c6 + z * (c7 + z * (c8 + z * c9))));
+// log1p(z) for z in [-0x1.75p-11, 2^-10] as a double-double within 2^-84.4 |z| (see above).
+inline DoubleDouble log1p_small(double z) {
+    const double q =
+        LOG1P_C4 + z * (LOG1P_C5 + z * (LOG1P_C6 + z * (LOG1P_C7 + z * (LOG1P_C8 + z * LOG1P_C9))));
     const DoubleDouble cube_coefficient = fast_two_sum(ONE_THIRD.hi, ONE_THIRD.lo + z * q);
 
     const DoubleDouble square = two_square(z);

@@ -4,15 +4,13 @@
 // pow(x, y), with k as an exact double-double so that no long is rounded on the way.
 //
 // Error bound of the compensated powering, relative to x^k, for 1 <= k <= 64 and every
-// intermediate power normal and below 2^996: with lambda_n = |lo / hi| and eta_n the relative
-// error after reaching x^n,
-//   squaring:            lambda_2n  <= 2 lambda_n + 2^-53,
-//                        eta_2n     <= 2 eta_n + eta_n^2 + lambda_n^2 + 2^-51 lambda_n + 2^-106
-//   multiplying by x:    lambda_n+1 <= lambda_n + 2^-53,
-//                        eta_n+1    <= eta_n + 2^-52 lambda_n + 2^-106
-// (the squared low part is dropped; the rest is two roundings of the low-order sum).
-// By induction lambda_n <= (n - 1) 2^-53, and eta_n / n grows by at most (n/2 + 1.5) 2^-106 per
-// squaring and 2^-105 per multiplication: eta_k < 50 k 2^-106 < 2^-94.3 for k <= 64.
+// intermediate power normal and below 2^996, with lambda = |lo / hi| (proofs/):
+//   a squaring drops lo^2, at most (lambda / (1 - lambda))^2 of (hi + lo)^2, rounds twice within
+//     0x1.03p-98 of it, and leaves lambda at most 2 lambda + 0x1.01p-53 (pow_whole_squaring.g);
+//   a multiplication by x rounds twice within 0x1.30p-99 and leaves lambda at most
+//     lambda + 0x1.01p-53 (pow_whole_multiplication.g), both while lambda <= 2^-47;
+//   following every k's steps, lambda stays below 2^-47 and the result within 0x1.1cp-92
+//     (2^-91.86) of x^k (pow_whole_recurrence.sollya).
 // The rounding test is given 2^-80, far above that: the margin costs nothing measurable.
 
 #include "double_double.h"

@@ -1,17 +1,18 @@
 #pragma once
 
-// x^y = exp(y log x) for positive x, with log x from log_core (relative error below 2^-82) and
-// the exponential from exp_core (relative error below 2^-81.42). The exponent is a
+// x^y = exp(y log x) for positive x, with log x from log_core (relative error below
+// LOG_CORE_ERROR) and the exponential from exp_core (below EXP_CORE_ERROR). The exponent is a
 // double-double so that whole exponents beyond 2^53 pass through unrounded.
 //
-// Error bound, relative to x^y, with T = y log x and t = t.hi + t.lo the computed product:
-//   t = y (log x (1 + d1)) (1 + d2) with |d1| < 2^-82 and, for the double-double product and
-//   the y.lo term (|y.lo| <= 2^-53 |y.hi|), |d2| < 2^-102; so |t - T| < (2^-82 + 2^-102) |T|
-//   and exp(t) / exp(T) - 1 lies within 1.0001 |t - T|. exp_core adds its own 2^-81.42 (the
-//   product of the two relative errors is below 2^-140). The rounding test gets
-//   1.125 (EXP_CORE_ERROR + |t.hi| LOG_CORE_ERROR), above the sum since |T| < (1 + 2^-50) |t.hi|.
-//   Near overflow, |t| = 709.8 makes that about 2^-72, and the test still settles all but
-//   about one case in 2^18.
+// Error bound, relative to x^y, with T = y log x and t = t.hi + t.lo the computed product, as
+// proofs/power_assembly.g proves it from log_core's and exp_core's own proofs:
+//   |t.lo| <= 0x1.84p-52 |y.hi log_x.hi| (about 1.5 ulp of t.hi: the product's remainder, log x's
+//     low part and y's each bring half of one), which exp_core's reduction takes;
+//   |t - T| <= 0x1.23p-84 (2^-83.80) |y.hi log_x.hi|, log_core's error and the product's roundings;
+//   so the result lies within 0x1.81p-2 (0.38) (EXP_CORE_ERROR + |t.hi| LOG_CORE_ERROR) of x^y,
+//   and the rounding test, given 1.125 times that sum, keeps a wide margin.
+// Near overflow, |t| = 709.8 makes the bound about 2^-72, and the test still settles all but
+// about one case in 2^18.
 
 #include "double_double.h"
 #include "exp_core.h"

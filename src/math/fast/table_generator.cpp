@@ -8,6 +8,8 @@
 //
 // Run through the build: cmake --build build --target math_tables
 
+#include "big_float.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -26,15 +28,11 @@ constexpr int LOG_FIRST_HALVED_INDEX = 425; // first i with 1 + i/1024 >= sqrt(2
 constexpr int EXP_INDEX_BITS = 7;           // two tables of 2^7 entries, 2^(j / 2^14)
 constexpr int ATAN_TABLE_STEPS = 512;       // atan(i / 512), i = 0..512
 
-class Big {
+// A number at the working precision.
+class Big : public lib::fast::BigFloat {
 public:
-    Big() { mpfr_init2(value, working_precision); }
-    explicit Big(double d) : Big() { mpfr_set_d(value, d, MPFR_RNDN); }
-    Big(const Big&) = delete;
-    Big& operator=(const Big&) = delete;
-    ~Big() { mpfr_clear(value); }
-
-    mpfr_t value;
+    Big() : BigFloat(working_precision) {}
+    explicit Big(double d) : BigFloat(d, working_precision) {}
 };
 
 [[noreturn]] void fail(const std::string& what) {
