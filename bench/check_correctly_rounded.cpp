@@ -1,13 +1,18 @@
 // Compares each fast building block with MPFR, bit for bit, on many random Arguments and on
-// every hard case, and reports mismatches, the share of calls left to MPFR and the time taken.
+// every hard case, or on every boundary where a computed value chooses a table entry, a branch
+// or a reduction step, and reports mismatches, the share of calls left to MPFR and the time.
 //
 // Usage: check_correctly_rounded [--count N] [--seed S] [--block pow|pow_whole|log|atan]
 //                                [--cases FILE]
+//        check_correctly_rounded --boundaries [--family ID]
 //   N Arguments per block (default 10^6), spread evenly over the block's categories.
 //   FILE adds cases, one a line: "log X", "atan X", "pow X Y" or "pow_whole X K", numbers in
 //   any form strtod and strtol read (hex floats included); other lines are skipped.
+//   --boundaries takes every boundary of each family of tests/rounding/boundaries.h (or of the
+//   one named) with the arguments around it, instead of the random ones.
 // Exit status: 0 when every answer of the fast paths matched MPFR, 1 otherwise.
 
+#include "boundaries.h"
 #include "rounding_checks.h"
 
 #include <chrono>
@@ -31,6 +36,8 @@ struct Options {
     std::uint64_t seed = 20240601;
     std::string only_block;
     std::string cases_file;
+    bool boundaries = false;
+    std::string only_family;
 };
 
 struct Tally {
@@ -47,13 +54,18 @@ struct Tally {
 
 [[noreturn]] void usage() {
     std::fprintf(stderr, "usage: check_correctly_rounded [--count N] [--seed S] "
-                         "[--block pow|pow_whole|log|atan] [--cases FILE]\n");
+                         "[--block pow|pow_whole|log|atan] [--cases FILE]\n"
+                         "       check_correctly_rounded --boundaries [--family ID]\n");
     std::exit(2);
 }
 
 Options parse(int argc, char** argv) {
     Options o;
     for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--boundaries") == 0) {
+            o.boundaries = true;
+            continue;
+        }
         if (i + 1 >= argc) {
             usage();
         }
@@ -65,6 +77,8 @@ Options parse(int argc, char** argv) {
             o.only_block = argv[++i];
         } else if (std::strcmp(argv[i], "--cases") == 0) {
             o.cases_file = argv[++i];
+        } else if (std::strcmp(argv[i], "--family") == 0) {
+            o.only_family = argv[++i];
         } else {
             usage();
         }
@@ -185,10 +199,55 @@ Tally check_cases(const BlockDescription& b, const char* name, const std::vector
     return t;
 }
 
+const BlockDescription& block_of(BuildingBlock id) {
+    static const std::vector<BlockDescription> blocks = all_blocks();
+    for (const BlockDescription& b : blocks) {
+        if (b.id == id) {
+            return b;
+        }
+    }
+    std::abort();
+}
+
+// Every boundary of every family, or of the one named, with its window.
+long check_boundaries(const Options& o) {
+    long mismatches = 0;
+    bool found = false;
+    for (const BoundaryFamily& family : boundary_families()) {
+        if (!o.only_family.empty() && o.only_family != family.id) {
+            continue;
+        }
+        found = true;
+        const auto start = std::chrono::steady_clock::now();
+        const std::vector<std::int64_t> window = offsets(family.window);
+        Tally t;
+        for (std::int64_t b = 0; b < family.boundaries; ++b) {
+            for (const std::int64_t offset : window) {
+                if (const std::optional<Arguments> a = family.argument(b, offset)) {
+                    compare(block_of(family.block), *a, t);
+                }
+            }
+        }
+        std::printf("%s (%s): %" PRId64 " boundaries, %zu arguments each at most\n", family.name,
+                    family.id, family.boundaries, window.size());
+        print_row("all", t, seconds_since(start));
+        mismatches += t.mismatches;
+    }
+    if (!found) {
+        usage();
+    }
+    return mismatches;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     const Options o = parse(argc, argv);
+    if (o.boundaries) {
+        const long mismatches = check_boundaries(o);
+        std::printf("%s: %ld mismatches\n", mismatches == 0 ? "PASS" : "FAIL", mismatches);
+        return mismatches == 0 ? 0 : 1;
+    }
     std::printf("check_correctly_rounded: %ld arguments per block, seed %" PRIu64 "\n", o.count,
                 o.seed);
     const std::vector<HardCase> hard_cases = lib::hard_cases::all_cases();

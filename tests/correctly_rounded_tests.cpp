@@ -1,3 +1,4 @@
+#include "boundaries.h"
 #include "correctly_rounded.h"
 #include "fast/exp_core.h"
 #include "fast/log_core.h"
@@ -80,6 +81,38 @@ TEST(HardCases, FastPathMatchesMpfr) {
         expect_fast_matches_mpfr(c.function, {c.x, c.y, c.k});
     }
 }
+
+// Every choice of a table entry, a branch or a reduction step: a fixed share of each family's
+// boundaries with the nearest arguments on either side and two far ones. The long check takes
+// every boundary.
+class Boundaries : public testing::TestWithParam<BoundaryFamily> {};
+
+} // namespace
+
+namespace lib::check {
+
+void PrintTo(const BoundaryFamily& family, std::ostream* out) {
+    *out << family.name;
+}
+
+} // namespace lib::check
+
+namespace {
+
+TEST_P(Boundaries, FastPathMatchesMpfr) {
+    const BoundaryFamily& family = GetParam();
+    const std::vector<std::int64_t> window = offsets(NARROW_WINDOW);
+    for (std::int64_t b = 0; b < family.boundaries; b += family.test_stride) {
+        for (const std::int64_t offset : window) {
+            if (const std::optional<Arguments> a = family.argument(b, offset)) {
+                expect_fast_matches_mpfr(family.block, *a);
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FastPaths, Boundaries, testing::ValuesIn(boundary_families()),
+                         [](const auto& info) { return std::string(info.param.id); });
 
 // Found by a check aimed at the table boundaries: the arctangent's table index came from
 // a * 512 + 0.5 truncated, and the addition rounds 0x1.fffffffffffffp-2 + 0.5 up to 1, so the
