@@ -5,6 +5,14 @@
 // The calculator's math on IEEE doubles. Every function is stateless and reentrant; the results are
 // fixed to the last bit by the steps each one takes, so none of them may be swapped for the C
 // library's counterpart.
+//
+// The results hold in the floating-point environment a program starts in: rounding to nearest,
+// ties to even, and every double operation rounded to double, with no excess precision and no
+// multiply-add fused by the compiler (the build sees to these two). The library never changes
+// the rounding mode and never checks it. Under another mode the steps below round differently,
+// and the fast paths of the correctly rounded power, logarithm and arctangent, whose error-free
+// transformations and proofs assume rounding to nearest, can return a neighbouring double while
+// believing it correct; the results are then not the calculator's.
 namespace lib {
 
 double add(double a, double b);
