@@ -7,7 +7,7 @@
 //        check_correctly_rounded --boundaries [--family ID]
 //   N Arguments per block (default 10^6), spread evenly over the block's categories.
 //   FILE adds cases, one a line: "log X", "atan X", "pow X Y" or "pow_whole X K", numbers in
-//   any form strtod and strtol read (hex floats included); other lines are skipped.
+//   any form strtod and strtoll read (hex floats included); other lines are skipped.
 //   --boundaries takes every boundary of each family of tests/rounding/boundaries.h (or of the
 //   one named) with the arguments around it, instead of the random ones.
 // Exit status: 0 when every answer of the fast paths matched MPFR, 1 otherwise.
@@ -105,8 +105,8 @@ void print_mismatch(const BlockDescription& b, const Arguments& a, double fast, 
         std::printf("    MISMATCH %s x=%a y=%a: fast %a, MPFR %a\n", b.name, a.x, a.y, fast,
                     reference);
     } else if (b.id == BuildingBlock::PowWhole) {
-        std::printf("    MISMATCH %s x=%a k=%ld: fast %a, MPFR %a\n", b.name, a.x, a.k, fast,
-                    reference);
+        std::printf("    MISMATCH %s x=%a k=%" PRId64 ": fast %a, MPFR %a\n", b.name, a.x, a.k,
+                    fast, reference);
     } else {
         std::printf("    MISMATCH %s x=%a: fast %a, MPFR %a\n", b.name, a.x, fast, reference);
     }
@@ -181,7 +181,7 @@ std::vector<HardCase> read_cases(const std::string& path) {
             cases.push_back({BuildingBlock::Pow, x_value, std::strtod(second.c_str(), nullptr), 0});
         } else if (name == "pow_whole" && !second.empty()) {
             cases.push_back(
-                {BuildingBlock::PowWhole, x_value, 0, std::strtol(second.c_str(), nullptr, 10)});
+                {BuildingBlock::PowWhole, x_value, 0, std::strtoll(second.c_str(), nullptr, 10)});
         }
     }
     return cases;

@@ -1,10 +1,11 @@
-// libFuzzer target: reads doubles x, y, t and a long k from the input and stops the run when a
+// libFuzzer target: reads doubles x, y, t and a 64-bit k from the input and stops the run when a
 // fast building block answers something other than MPFR. Besides the raw operands it steers
 // pow into the ranges where rounding is hardest: y chosen so that y log x lands on t folded
 // into [-760, 720], and x folded to within 2^-20 of 1 with a large y.
 
 #include "rounding_checks.h"
 
+#include <cinttypes>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -21,7 +22,7 @@ void require_match(BuildingBlock b, const Arguments& a) {
     }
     const double reference = reference_result(b, a);
     if (!same_double(*fast, reference)) {
-        std::fprintf(stderr, "mismatch: block %d x=%a y=%a k=%ld fast=%a mpfr=%a\n",
+        std::fprintf(stderr, "mismatch: block %d x=%a y=%a k=%" PRId64 " fast=%a mpfr=%a\n",
                      static_cast<int>(b), a.x, a.y, a.k, *fast, reference);
         std::abort();
     }
@@ -52,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto x = take<double>(data, size);
     const auto y = take<double>(data, size);
     const auto t = take<double>(data, size);
-    const auto k = take<long>(data, size);
+    const auto k = take<std::int64_t>(data, size);
 
     require_match(BuildingBlock::Log, {x, 0, 0});
     require_match(BuildingBlock::Atan, {x, 0, 0});

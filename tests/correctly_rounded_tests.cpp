@@ -4,6 +4,7 @@
 #include "fast/log_core.h"
 #include "rounding_checks.h"
 
+#include <cinttypes>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <limits>
@@ -25,7 +26,7 @@ std::string describe(BuildingBlock b, const Arguments& a) {
     if (b == BuildingBlock::Pow) {
         std::snprintf(text, sizeof text, "pow(%a, %a)", a.x, a.y);
     } else if (b == BuildingBlock::PowWhole) {
-        std::snprintf(text, sizeof text, "pow(%a, %ld)", a.x, a.k);
+        std::snprintf(text, sizeof text, "pow(%a, %" PRId64 ")", a.x, a.k);
     } else {
         std::snprintf(text, sizeof text, "%s(%a)", b == BuildingBlock::Log ? "log" : "atan", a.x);
     }
@@ -185,7 +186,7 @@ constexpr double special_exponent_magnitudes[] = {0.0,
                                                   0x1p-1074};
 
 // Odd and even, the series' range, the edges of the range, beyond 2^53.
-constexpr long special_whole_exponent_magnitudes[] = {
+constexpr std::int64_t special_whole_exponent_magnitudes[] = {
     0, 1, 2, 3, 19, 64, 65, 1023, 1024, 1074, 1075, 9007199254740993, 9223372036854775807};
 
 template <class T, std::size_t n>
@@ -209,10 +210,10 @@ TEST(SpecialCases, PowMatchesMpfr) {
 }
 
 TEST(SpecialCases, PowWholeMatchesMpfr) {
-    std::vector<long> exponents = with_both_signs(special_whole_exponent_magnitudes);
-    exponents.push_back(std::numeric_limits<long>::min());
+    std::vector<std::int64_t> exponents = with_both_signs(special_whole_exponent_magnitudes);
+    exponents.push_back(std::numeric_limits<std::int64_t>::min());
     for (const double x : with_both_signs(special_magnitudes)) {
-        for (const long k : exponents) {
+        for (const std::int64_t k : exponents) {
             EXPECT_TRUE(
                 same_double(lib::correctly_rounded::pow(x, k), lib::mpfr_reference::pow(x, k)))
                 << describe(BuildingBlock::PowWhole, {x, 0, k});

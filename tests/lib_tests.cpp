@@ -304,7 +304,7 @@ double plain_series(double x, int first_power) {
     double sign = 1;
     for (int i = 0; i < 10; ++i) {
         const int k = 2 * i + first_power;
-        sum += sign * (lib::mpfr_reference::pow(x, long{k}) / lib::factorial(k));
+        sum += sign * (lib::mpfr_reference::pow(x, std::int64_t{k}) / lib::factorial(k));
         sign = -sign;
     }
     char text[32];

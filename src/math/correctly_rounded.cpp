@@ -12,7 +12,7 @@ double pow(double x, double y) {
     return mpfr_reference::pow(x, y);
 }
 
-double pow(double x, long k) {
+double pow(double x, std::int64_t k) {
     if (const auto fast = fast::pow(x, k)) {
         return *fast;
     }

@@ -160,7 +160,7 @@ double taylor_series(double x, int first_power) {
         if (i > 0) {
             k_factorial = k_factorial * (k - 1) * k;
         }
-        sum += sign * (correctly_rounded::pow(x, long{k}) / k_factorial);
+        sum += sign * (correctly_rounded::pow(x, std::int64_t{k}) / k_factorial);
         sign = -sign;
     }
     return round_to_places(sum, TRIG_PLACES);

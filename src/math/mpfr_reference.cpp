@@ -1,5 +1,7 @@
 #include "mpfr_reference.h"
 
+// <cstdint> before <mpfr.h> declares MPFR's functions on intmax_t.
+#include <cstdint>
 #include <limits>
 #include <mpfr.h>
 
@@ -53,10 +55,10 @@ double pow(double x, double y) {
     return scope.to_double(mpfr_pow(scope.result, scope.operand, scope.exponent, MPFR_RNDN));
 }
 
-double pow(double x, long k) {
+double pow(double x, std::int64_t k) {
     DoubleScope scope;
     mpfr_set_d(scope.operand, x, MPFR_RNDN);
-    return scope.to_double(mpfr_pow_si(scope.result, scope.operand, k, MPFR_RNDN));
+    return scope.to_double(mpfr_pow_sj(scope.result, scope.operand, k, MPFR_RNDN));
 }
 
 double log(double x) {

@@ -174,7 +174,7 @@ inline std::optional<Arguments> compensated_reach(std::int64_t b, std::int64_t o
     const bool lower = b % 4 < 2;
     const auto e = static_cast<int>(lower ? -(-SMALLEST_EXPONENT_SUM / edge_k)
                                           : LARGEST_EXPONENT_SUM / edge_k);
-    return Arguments{with_sign(b, ulps_away(std::ldexp(1.0, e), offset)), 0, static_cast<long>(k)};
+    return Arguments{with_sign(b, ulps_away(std::ldexp(1.0, e), offset)), 0, k};
 }
 
 } // namespace boundary

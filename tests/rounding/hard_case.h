@@ -4,6 +4,8 @@
 // checking on every run. hard_cases.inc lists the published and constructed ones; HARD_CASES.md
 // says where each group comes from.
 
+#include <cstdint>
+
 enum class BuildingBlock { Pow, PowWhole, Log, Atan };
 
 // Log and Atan take x; Pow takes x and y; PowWhole takes x and k.
@@ -11,5 +13,5 @@ struct HardCase {
     BuildingBlock function;
     double x;
     double y;
-    long k;
+    std::int64_t k;
 };

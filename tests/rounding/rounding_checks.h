@@ -24,7 +24,7 @@ using Random = std::mt19937_64;
 struct Arguments {
     double x;
     double y;
-    long k;
+    std::int64_t k;
 };
 
 struct Category {
@@ -83,8 +83,9 @@ inline double uniform(Random& g, double low, double high) {
     return std::uniform_real_distribution<double>(low, high)(g);
 }
 
-inline long whole(Random& g, long low, long high) {
-    return std::uniform_int_distribution<long>(low, high)(g);
+// Whole numbers drawn the same way on every architecture, whatever the width of long.
+inline std::int64_t whole(Random& g, std::int64_t low, std::int64_t high) {
+    return std::uniform_int_distribution<std::int64_t>(low, high)(g);
 }
 
 inline double random_bits(Random& g) {
@@ -168,7 +169,7 @@ inline std::vector<Category> pow_categories() {
          }},
         {"near-exact roots m^n, y = 1/n",
          [](Random& g) {
-             const long n = whole(g, 2, 7);
+             const std::int64_t n = whole(g, 2, 7);
              const double m = static_cast<double>(whole(g, 2, 200));
              return Arguments{std::pow(m, static_cast<double>(n)), 1.0 / static_cast<double>(n), 0};
          }},
@@ -189,9 +190,9 @@ inline std::vector<Category> pow_whole_categories() {
          [](Random& g) {
              return Arguments{random_sign(g, log_uniform(g, -60, 59)), 0, whole(g, -1100, 1100)};
          }},
-        {"random bit patterns, any long k",
+        {"random bit patterns, any 64-bit k",
          [](Random& g) {
-             return Arguments{random_bits(g), 0, static_cast<long>(g())};
+             return Arguments{random_bits(g), 0, static_cast<std::int64_t>(g())};
          }},
         {"random bit patterns, k in -64..64",
          [](Random& g) {
@@ -202,7 +203,7 @@ inline std::vector<Category> pow_whole_categories() {
              const double x = random_sign(g, log_uniform(g, -100, 99));
              const double target = (g() & 1) != 0 ? 1024.0 : -1074.0;
              const double k = (target + uniform(g, -3.0, 3.0)) / std::log2(std::fabs(x));
-             return Arguments{x, 0, std::fabs(k) < 0x1p62 ? std::lround(k) : 1L};
+             return Arguments{x, 0, std::fabs(k) < 0x1p62 ? std::llround(k) : 1};
          }},
     };
 }

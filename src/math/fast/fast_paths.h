@@ -4,6 +4,7 @@
 // loops. Each carries its approximation with more than double precision and a proven error
 // bound, and answers only when that settles the rounding.
 
+#include <cstdint>
 #include <optional>
 
 namespace lib::fast {
@@ -12,7 +13,7 @@ namespace lib::fast {
 // or nothing when it cannot prove the rounding or does not handle the case; the caller then asks
 // MPFR.
 std::optional<double> pow(double x, double y);
-std::optional<double> pow(double x, long k);
+std::optional<double> pow(double x, std::int64_t k);
 std::optional<double> log(double x);
 std::optional<double> atan(double x);
 

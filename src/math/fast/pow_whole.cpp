@@ -1,7 +1,7 @@
 // x^k for whole k. Small positive k (the Taylor series of sine and cosine use k up to 19) go
 // through binary powering in which every product carries its exact rounding error (Dekker's
 // two_product) into a running low-order part. Every other k goes through exp(k log|x|) as in
-// pow(x, y), with k as an exact double-double so that no long is rounded on the way.
+// pow(x, y), with k as an exact double-double so that no exponent is rounded on the way.
 //
 // Error bound of the compensated powering, relative to x^k, for 1 <= k <= 64 and every
 // intermediate power normal and below 2^996, with lambda = |lo / hi| (proofs/):
@@ -28,12 +28,12 @@ namespace {
 
 using detail::DoubleDouble;
 
-constexpr long LARGEST_COMPENSATED_EXPONENT = 64;
+constexpr std::int64_t LARGEST_COMPENSATED_EXPONENT = 64;
 constexpr double COMPENSATED_POWER_ERROR = 0x1p-80;
 
 // Whether |x|^k and every power on the way stay within [2^-960, 2^990], so that no product
 // overflows, no splitting overflows and every product's rounding error is exact.
-bool power_stays_normal(double x, long k) {
+bool power_stays_normal(double x, std::int64_t k) {
     constexpr int smallest_exponent_sum = -960;
     constexpr int largest_exponent_sum = 990;
     const auto biased_exponent = static_cast<int>((std::bit_cast<std::uint64_t>(x) >> 52) & 0x7ff);
@@ -41,7 +41,7 @@ bool power_stays_normal(double x, long k) {
         return false;
     }
     // 2^e <= |x| < 2^(e + 1)
-    const long e = biased_exponent - 1023;
+    const std::int64_t e = biased_exponent - 1023;
     return k * e >= smallest_exponent_sum && k * (e + 1) <= largest_exponent_sum;
 }
 
@@ -64,22 +64,22 @@ DoubleDouble compensated_power(double x, unsigned k) {
 
 // x^k for x zero or infinite and k != 0: +-0 or +-inf, negative only for an odd k and a
 // negative x.
-double zero_or_infinite_power(double x, long k) {
+double zero_or_infinite_power(double x, std::int64_t k) {
     const bool infinite_result = (x == 0.0) == (k < 0);
     const double magnitude = infinite_result ? std::numeric_limits<double>::infinity() : 0.0;
     return (k & 1) != 0 && std::signbit(x) ? -magnitude : magnitude;
 }
 
 // k as hi + lo exactly: a multiple of 2^32 and the low 32 bits each convert without rounding.
-DoubleDouble exact_exponent(long k) {
-    constexpr long low_bits_mask = (1L << 32) - 1;
-    const long low = k & low_bits_mask;
+DoubleDouble exact_exponent(std::int64_t k) {
+    constexpr std::int64_t low_bits_mask = (std::int64_t{1} << 32) - 1;
+    const std::int64_t low = k & low_bits_mask;
     return detail::two_sum(static_cast<double>(k - low), static_cast<double>(low));
 }
 
 } // namespace
 
-std::optional<double> pow(double x, long k) {
+std::optional<double> pow(double x, std::int64_t k) {
     if (k == 0) {
         return 1.0;
     }
