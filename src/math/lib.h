@@ -1,5 +1,6 @@
 #pragma once
 
+#include "double_evaluation.h"
 #include "evaluation_error.h"
 
 // The calculator's math on IEEE doubles. Every function is stateless and reentrant; the results are

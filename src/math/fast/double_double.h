@@ -10,6 +10,8 @@
 // fused multiply-add, glibc emulates fma in software at a far higher cost, while the split costs
 // the same everywhere and gives bit-identical results.
 
+#include "double_evaluation.h"
+
 namespace lib::fast::detail {
 
 // An unevaluated sum hi + lo.
