@@ -23,6 +23,12 @@ TEST_PACKAGES=(locales desktop-file-utils appstream groff-base dpkg-dev file lin
 # The fuzz targets need clang, its libFuzzer runtime, and llvm-symbolizer to report a finding.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev llvm)
 COMMA_LOCALE=de_DE.UTF-8
+# scripts/cross-test: the architectures it checks (each has a toolchain file in cmake/cross/, which
+# names its cross compiler, g++-TRIPLET, and its emulator), the emulator, and the libraries it
+# installs for each architecture through multiarch (PACKAGE:ARCH).
+CROSS_ARCHITECTURES=(i386 arm64 s390x ppc64el)
+CROSS_PACKAGES=(qemu-user)
+CROSS_ARCHITECTURE_PACKAGES=(libmpfr-dev libgmp-dev libgtest-dev libbenchmark-dev)
 
 say() { printf 'sumwright: %s\n' "$*"; }
 
