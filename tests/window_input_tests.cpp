@@ -3,6 +3,7 @@
 
 #include "window_testing.h"
 
+#include <QAbstractItemView>
 #include <QClipboard>
 #include <QFontMetrics>
 #include <QWheelEvent>
@@ -439,6 +440,39 @@ private slots:
         turn_wheel();
         QCOMPARE(selector->currentText(), QString("Binary"));
         QCOMPARE(describe(*window), describe({{}, "", "", true}));
+    }
+
+    // Picking the mode that is already current changes nothing, and neither does Escape: the list
+    // must still give the focus back, or the keys typed next turn the list and are lost.
+    void closing_the_mode_list_gives_the_focus_back_data() {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("the current mode picked again") << false;
+        QTest::newRow("Escape on the open list") << true;
+    }
+
+    void closing_the_mode_list_gives_the_focus_back() {
+        QFETCH(bool, escape);
+        auto* selector = mode_selector(*window);
+        QTest::mouseClick(selector, Qt::LeftButton);
+        auto* list = selector->view();
+        QTRY_VERIFY(list->isVisible());
+        if (escape) {
+            QTest::keyClick(list, Qt::Key_Escape);
+        } else {
+            // A release this soon after the press that opened the list would be taken for the end
+            // of that press, not for a pick.
+            QTest::qWait(QApplication::doubleClickInterval() + 100);
+            const QRect current = list->visualRect(list->model()->index(0, 0));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, current.center());
+        }
+        QTRY_VERIFY(!list->isVisible());
+        QCOMPARE(selector->currentText(), QString("Decimal"));
+
+        send(us_keys("2+3") + Keys{KEYPAD_ENTER});
+        QCOMPARE(result_line(*window)->text(), QString("5"));
+        QGuiApplication::clipboard()->setText("+4");
+        press(Qt::Key_V, Qt::ControlModifier, "\x16");
+        QCOMPARE(input_line(*window)->text(), QString("2+3+4"));
     }
 
     void a_long_result_shows_its_start_data() {

@@ -6,10 +6,12 @@
 #include "styles.h"
 #include "text_input.h"
 
+#include <QAbstractItemView>
 #include <QClipboard>
 #include <QColor>
 #include <QComboBox>
 #include <QDialog>
+#include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -45,11 +47,29 @@ constexpr int GRID_STRETCH = 6;
 // A mode change clears the expression, the result and the last answer, so the wheel of a pointer
 // that merely passes over the list must not change it: the list turns only once the user has
 // focused it, by a click or by Tab.
+//
+// A click that opens the list focuses it. A mode change gives the focus back to the window, but
+// picking the current mode again, Escape or a click elsewhere changes nothing, and the list would
+// keep the focus and take every key typed next. So whenever its popup closes, the window takes the
+// focus back.
 class ModeList : public QComboBox {
 public:
     ModeList() { setFocusPolicy(Qt::StrongFocus); }
 
+    void showPopup() override {
+        QComboBox::showPopup();
+        // The popup exists from its first opening on; installing the filter again changes nothing.
+        view()->window()->installEventFilter(this);
+    }
+
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide && watched == view()->window()) {
+            window()->setFocus();
+        }
+        return QComboBox::eventFilter(watched, event);
+    }
+
     void wheelEvent(QWheelEvent* event) override {
         if (hasFocus()) {
             QComboBox::wheelEvent(event);
