@@ -475,6 +475,31 @@ private slots:
         QCOMPARE(input_line(*window)->text(), QString("2+3+4"));
     }
 
+    // A click into the read-only result line focuses it, to select or scroll; paste and copy must
+    // still work as they do everywhere else.
+    void the_focused_result_line_passes_on_paste_and_copy() {
+        type_text("12*3=");
+        auto* result = result_line(*window);
+        QCOMPARE(result->text(), QString("36"));
+        QTest::mouseClick(result, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), result);
+
+        QGuiApplication::clipboard()->setText("+4");
+        press(Qt::Key_V, Qt::ControlModifier, "\x16");
+        QCOMPARE(input_line(*window)->text(), QString("12×3+4"));
+
+        QGuiApplication::clipboard()->clear();
+        press(Qt::Key_C, Qt::ControlModifier, "\x03");
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("36"));
+
+        result->setSelection(0, 1);
+        press(Qt::Key_C, Qt::ControlModifier, "\x03");
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("3"));
+
+        send({KEYPAD_ENTER});
+        QCOMPARE(result->text(), QString("40"));
+    }
+
     void a_long_result_shows_its_start_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("start");

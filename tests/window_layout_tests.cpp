@@ -7,6 +7,10 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QSizePolicy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -40,6 +44,20 @@ QString text_of_advance(const QFontMetrics& metrics, int width) {
         }
     }
     return {};
+}
+
+// The visible tooltip, if one shows.
+QWidget* shown_tooltip() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->inherits("QTipLabel") && widget->isVisible()) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+QString without_blanks(QString text) {
+    return text.remove(QRegularExpression("\\s"));
 }
 
 } // namespace
@@ -425,6 +443,52 @@ private slots:
         QCOMPARE(result->text().size(), 302);
         QVERIFY(!fits(result, Calculator::MIN_FONT));
         QCOMPARE(result->font().pointSize(), Calculator::MIN_FONT);
+    }
+
+    void a_tooltip_fits_the_screen_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("a result of 307 digits") << "Decimal"
+                                                << "170!=";
+        QTest::newRow("a long message") << "Binary" << QString(400, '1') + "2=";
+    }
+
+    // The tooltip holds the whole text of the result line, in lines that fit the screen; a long
+    // number has no blank to break at.
+    void a_tooltip_fits_the_screen() {
+        QFETCH(QString, mode);
+        QFETCH(QString, typed);
+        select_mode(*window, mode);
+        type_text(typed);
+        auto* result = result_line(*window);
+        QVERIFY(result->text().size() > 300);
+        const QPoint centre = result->rect().center();
+        QHelpEvent help(QEvent::ToolTip, centre, result->mapToGlobal(centre));
+        QApplication::sendEvent(result, &help);
+        QTRY_VERIFY(shown_tooltip() != nullptr);
+        const auto* tooltip = qobject_cast<QLabel*>(shown_tooltip());
+        const QRect screen = result->screen()->availableGeometry();
+        QVERIFY2(
+            tooltip->width() <= screen.width(),
+            qPrintable(
+                QString("%1 px wide on a screen of %2").arg(tooltip->width()).arg(screen.width())));
+        QVERIFY(screen.contains(tooltip->geometry()));
+        QCOMPARE(without_blanks(tooltip->text()), without_blanks(result->text()));
+    }
+
+    // A megabyte of text could never show whole: the tooltip fills at most the screen and says
+    // that the text goes on.
+    void a_megabyte_tooltip_stays_within_the_screen() {
+        auto* result = result_line(*window);
+        result->setText(QString(1 << 20, '7'));
+        const QPoint centre = result->rect().center();
+        QHelpEvent help(QEvent::ToolTip, centre, result->mapToGlobal(centre));
+        QApplication::sendEvent(result, &help);
+        QTRY_VERIFY(shown_tooltip() != nullptr);
+        const auto* tooltip = qobject_cast<QLabel*>(shown_tooltip());
+        QVERIFY(result->screen()->availableGeometry().contains(tooltip->geometry()));
+        QVERIFY(tooltip->text().startsWith("7777"));
+        QVERIFY(tooltip->text().endsWith("…"));
     }
 
     // At 150 pixels an empty line is scaled to 8 points while any text starts at 6, so a line that

@@ -3,6 +3,7 @@
 #include "evaluation_error.h"
 #include "keys.h"
 #include "modes.h"
+#include "result_line.h"
 #include "styles.h"
 #include "text_input.h"
 
@@ -192,17 +193,11 @@ void Calculator::init_ui() {
 
     layout->addLayout(input_layout, NARROW_STRETCH);
 
-    result_line_ = new QLineEdit;
+    result_line_ = new ResultLine;
     result_line_->setReadOnly(true);
     result_line_->setAlignment(Qt::AlignRight);
     result_line_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     result_line_->setMaxLength(std::numeric_limits<int>::max());
-    // Whatever the line shows reads from its start, so an error too long for the line still begins
-    // with "Error:" and a long number with its leading digits; the tooltip holds all of it.
-    connect(result_line_, &QLineEdit::textChanged, this, [this](const QString& text) {
-        result_line_->setCursorPosition(0);
-        result_line_->setToolTip(text);
-    });
     describe(result_line_, "result", "The result of the expression, or why it has none");
     layout->addWidget(result_line_, NARROW_STRETCH);
 

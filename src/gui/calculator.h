@@ -11,6 +11,7 @@ class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 class QResizeEvent;
+class ResultLine;
 
 // The calculator's one window: a mode list, an input line, a result line and a grid of 28 keys.
 // Grid keys go through the mode filter and the input state machine; typed characters are appended
@@ -58,7 +59,7 @@ private:
     QPushButton* help_button_ = nullptr;
     QLineEdit* input_line_ = nullptr;
     QPushButton* delete_button_ = nullptr;
-    QLineEdit* result_line_ = nullptr;
+    ResultLine* result_line_ = nullptr;
     std::vector<QPushButton*> buttons_;
     QString allowed_chars_;
 };
