@@ -14,6 +14,9 @@
 #include <QSizePolicy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
+#include <cmath>
+#include <map>
 #include <memory>
 #include <tuple>
 
@@ -44,6 +47,40 @@ QString text_of_advance(const QFontMetrics& metrics, int width) {
         }
     }
     return {};
+}
+
+// The relative luminance of a colour and the contrast ratio of two, as the Web Content
+// Accessibility Guidelines define them; 3:1 is their least for a focus indicator.
+double luminance(const QColor& colour) {
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b) {
+    const double darker = std::min(luminance(a), luminance(b));
+    const double lighter = std::max(luminance(a), luminance(b));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+// The colour that the most pixels take on when the widget gains the focus: its focus frame.
+QColor focus_frame_colour(const QImage& unfocused, const QImage& focused) {
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < focused.height(); ++y) {
+        for (int x = 0; x < focused.width(); ++x) {
+            if (focused.pixel(x, y) != unfocused.pixel(x, y)) {
+                ++counts[focused.pixel(x, y)];
+            }
+        }
+    }
+    if (counts.empty()) {
+        return unfocused.pixelColor(0, 0);
+    }
+    return QColor(std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+                      return a.second < b.second;
+                  })->first);
 }
 
 // The visible tooltip, if one shows.
@@ -224,6 +261,51 @@ private slots:
         auto* button = key(*window, label);
         QTest::mouseMove(button);
         QCOMPARE(background_colour(button), hover);
+    }
+
+    void keyboard_focus_shows_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("key") << "Decimal"
+                             << "7";
+        QTest::newRow("unavailable key") << "Octal"
+                                         << "8";
+        QTest::newRow("help button") << "Decimal"
+                                     << "?";
+        QTest::newRow("delete button") << "Decimal" << code_point(0x232B);
+        QTest::newRow("mode list") << "Decimal"
+                                   << "mode list";
+        QTest::newRow("input line") << "Decimal"
+                                    << "input";
+        QTest::newRow("result line") << "Decimal"
+                                     << "result";
+    }
+
+    // Every control that Tab reaches shows the focus with a frame that stands out from the control
+    // and from the window around it by 3:1 at least.
+    void keyboard_focus_shows() {
+        QFETCH(QString, mode);
+        QFETCH(QString, control);
+        select_mode(*window, mode);
+        QWidget* widget = control == "mode list" ? mode_selector(*window)
+                          : control == "input"   ? input_line(*window)
+                          : control == "result"  ? static_cast<QWidget*>(result_line(*window))
+                                                 : key(*window, control);
+        const QImage unfocused = widget->grab().toImage();
+        for (int tabs = 0; tabs < 40 && QApplication::focusWidget() != widget; ++tabs) {
+            press(Qt::Key_Tab);
+        }
+        QCOMPARE(QApplication::focusWidget(), widget);
+        const QColor frame = focus_frame_colour(unfocused, widget->grab().toImage());
+        const QColor face = unfocused.pixelColor(unfocused.width() / 2, 2);
+        const QColor around = window->grab().toImage().pixelColor(1, 1);
+        QVERIFY2(contrast(frame, face) >= 3 && contrast(frame, around) >= 3,
+                 qPrintable(QString("frame %1: %2:1 against the face %3, %4:1 against %5")
+                                .arg(frame.name())
+                                .arg(contrast(frame, face), 0, 'f', 2)
+                                .arg(face.name())
+                                .arg(contrast(frame, around), 0, 'f', 2)
+                                .arg(around.name())));
     }
 
     void rows_stretch_one_one_one_six() {
