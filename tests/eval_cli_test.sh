@@ -95,6 +95,17 @@ done
 expect "-h among expressions" 0 "$("$eval_program" --help)" "$eval_program" 1+1 -h
 expect "-h after -- is an expression" 1 "Error: Invalid number '-' for base 10" "$eval_program" -- -h
 expect "version" 0 "sumwright-eval $version" "$eval_program" --version
+expect "-v is the version" 0 "sumwright-eval $version" "$eval_program" -v
+expect "-v among expressions" 0 "sumwright-eval $version" "$eval_program" 1+1 -v
+expect "a minus and a letter start an option" 2 '' "$eval_program" -sin30
+expect_message "an unknown short option is named, with the usage" 2 \
+    "sumwright-eval: unknown option '-sin30'
+$("$eval_program" --help)" "$eval_program" -sin30
+expect "a minus and a letter after -- start an expression" 1 \
+    "Error: Invalid number '-' for base 10" "$eval_program" -- -sin30
+expect "a minus before pi is an expression" 1 "Error: Invalid number '-' for base 10" \
+    "$eval_program" -π
+expect "a minus before a point is an expression" 0 '-0.5' "$eval_program" -.5
 
 # Input that cannot be read and output that cannot be written are failures, never success.
 expect_message "a full disk" 3 'sumwright-eval: write error: No space left on device' \

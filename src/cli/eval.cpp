@@ -53,8 +53,9 @@ prints one line for each: the result, or "Error: " and the reason.
                        given; a longer one is answered "Error: Expression too
                        long"
   -h, --help           show this help and exit
-  --version            show the version and exit
-  --                   end of options; the arguments after it are expressions
+  -v, --version        show the version and exit
+  --                   end of options; the arguments after it are expressions,
+                       also one that begins with "-" and a letter
 
 Exit status: 0 when every expression evaluated, 1 when any failed, 2 for a
 usage error, 3 when standard input could not be read or standard output not
@@ -123,20 +124,30 @@ bool takes_value(std::string_view option) {
     return option == "--mode" || option == "--max-length";
 }
 
-// Options begin with "--", and "-h" is "--help"; anything else, "-3+2" included, is an expression.
+bool is_ascii_letter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// Options begin with "--", or with "-" and a letter, as "-h" and "-v" do; anything else, "-3+2" and
+// "-π" included, is an expression.
+bool is_option(std::string_view argument) {
+    return argument.starts_with("--") ||
+           (argument.size() > 1 && argument[0] == '-' && is_ascii_letter(argument[1]));
+}
+
 bool read_arguments(int argc, const char* const argv[], Arguments& arguments, std::FILE* err) {
     bool options_ended = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         const auto equals = argument.find('=');
         const std::string_view name = argument.substr(0, equals);
-        if (options_ended || !(argument.starts_with("--") || argument == "-h")) {
+        if (options_ended || !is_option(argument)) {
             arguments.expressions.push_back(argument);
         } else if (argument == "--") {
             options_ended = true;
         } else if (argument == "--help" || argument == "-h") {
             arguments.help = true;
-        } else if (argument == "--version") {
+        } else if (argument == "--version" || argument == "-v") {
             arguments.version = true;
         } else if (takes_value(name) && equals != std::string_view::npos) {
             if (!read_option_value(name, argument.substr(equals + 1), arguments, err)) {
