@@ -3,6 +3,7 @@
 #include "calculator.h"
 
 #include <QApplication>
+#include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QStringList>
 #include <cerrno>
@@ -13,34 +14,107 @@
 
 namespace {
 
+constexpr int USAGE_ERROR = 2;
+
 constexpr auto HELP_DESCRIPTION = "An exact desktop calculator with decimal, binary and octal "
                                   "modes.\n\nQt's own options, such as -platform NAME and -style "
                                   "NAME, are passed to Qt.";
 
-// --help and --version are answered before any window exists, so that they need no display. All
-// other arguments are Qt's to read.
-std::optional<int> answer_help_or_version(int argc, char* argv[]) {
+// Qt's own options, which go on to Qt: those that QGuiApplication, QApplication and the X11
+// platform read, and whether each takes a value. The program knows them only to tell them from
+// mistakes, and its help leaves them to Qt's documentation.
+struct QtOption {
+    const char* name;
+    bool takes_value;
+};
+
+constexpr QtOption QT_OPTIONS[] = {
+    {"platform", true},
+    {"platformpluginpath", true},
+    {"platformtheme", true},
+    {"plugin", true},
+    {"qmljsdebugger", true},
+    {"qwindowgeometry", true},
+    {"qwindowicon", true},
+    {"qwindowtitle", true},
+    {"reverse", false},
+    {"session", true},
+    {"style", true},
+    {"stylesheet", true},
+    {"widgetcount", false},
+    {"testability", false},
+    // X11 only
+    {"display", true},
+    {"geometry", true},
+    {"title", true},
+    {"icon", true},
+    {"name", true},
+    {"visual", true},
+    {"nograb", false},
+    {"dograb", false},
+};
+
+// The program's own options.
+struct Options {
+    QCommandLineOption help{{"h", "help"}, "Displays this help and exits."};
+    QCommandLineOption version{{"v", "version"}, "Displays the version and exits."};
+};
+
+void add_options(QCommandLineParser& parser, const Options& options) {
+    parser.setApplicationDescription(HELP_DESCRIPTION);
+    // Qt's options are single words after one dash, such as -platform.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOption(options.help);
+    parser.addOption(options.version);
+    for (const QtOption& qt : QT_OPTIONS) {
+        QCommandLineOption option(qt.name, QString(), qt.takes_value ? "value" : QString());
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
+// A text from the command line as it may reach a terminal: control characters are shown as their
+// code points, so that an argument cannot send the terminal a command.
+QString without_control_characters(const QString& text) {
+    QString shown;
+    for (const QChar c : text) {
+        shown += c.category() == QChar::Other_Control
+                     ? QString("U+%1").arg(c.unicode(), 4, 16, QChar('0')).toUpper()
+                     : QString(c);
+    }
+    return shown;
+}
+
+bool write(std::FILE* stream, const QString& text) {
+    return std::fputs(text.toLocal8Bit().constData(), stream) != EOF && std::fflush(stream) == 0;
+}
+
+// Answers what needs no window: the help, the version and a mistake in the options, which are
+// answered before any window exists, so that they need no display. Returns the exit status, or
+// nothing when the window is to open.
+std::optional<int> answer_without_window(int argc, char* argv[]) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
     }
     QCommandLineParser parser;
-    parser.setApplicationDescription(HELP_DESCRIPTION);
-    // Qt's options are single words after one dash, such as -platform.
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help({"h", "help"}, "Displays this help and exits.");
-    const QCommandLineOption version({"v", "version"}, "Displays the version and exits.");
-    parser.addOption(help);
-    parser.addOption(version);
-    parser.parse(arguments);
-    if (!parser.isSet(help) && !parser.isSet(version)) {
+    const Options options;
+    add_options(parser, options);
+    const bool understood = parser.parse(arguments);
+    if (understood && !parser.isSet(options.help) && !parser.isSet(options.version)) {
         return std::nullopt;
     }
     // The help names the program as it was started, which Qt reads from its core application.
     QCoreApplication core(argc, argv);
-    const QString text =
-        parser.isSet(help) ? parser.helpText() : QString("sumwright %1\n").arg(SUMWRIGHT_VERSION);
-    if (std::fputs(text.toLocal8Bit().constData(), stdout) == EOF || std::fflush(stdout) != 0) {
+    if (!understood) {
+        write(stderr, "sumwright: " + without_control_characters(parser.errorText()) + "\n" +
+                          parser.helpText());
+        return USAGE_ERROR;
+    }
+    const QString text = parser.isSet(options.help)
+                             ? parser.helpText()
+                             : QString("sumwright %1\n").arg(SUMWRIGHT_VERSION);
+    if (!write(stdout, text)) {
         std::fprintf(stderr, "sumwright: write error: %s\n", std::strerror(errno));
         return EXIT_FAILURE;
     }
@@ -52,7 +126,7 @@ std::optional<int> answer_help_or_version(int argc, char* argv[]) {
 int run_calculator(int argc, char* argv[]) {
     QCoreApplication::setApplicationName("sumwright");
     QCoreApplication::setApplicationVersion(SUMWRIGHT_VERSION);
-    if (const auto status = answer_help_or_version(argc, argv)) {
+    if (const auto status = answer_without_window(argc, argv)) {
         return *status;
     }
     // Sizes are in logical pixels: on a 2× screen the window keeps its size and its text stays
