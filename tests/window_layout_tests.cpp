@@ -10,6 +10,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSizePolicy>
 #include <QTemporaryDir>
@@ -134,7 +135,9 @@ private slots:
         QVERIFY(icon.availableSizes().contains(QSize(64, 64)));
     }
 
-    void an_installed_theme_icon_comes_first() {
+    // Reading the theme would hold up the first paint, so the theme's icon replaces the built-in
+    // one after it.
+    void an_installed_theme_icon_comes_after_the_first_paint() {
         const QString app_id = "io.github.sumwright.Sumwright";
         QTemporaryDir themes;
         QDir(themes.path()).mkpath("hicolor/48x48/apps");
@@ -149,12 +152,16 @@ private slots:
 
         const QStringList search_paths = QIcon::themeSearchPaths();
         const QString theme = QIcon::themeName();
+        const auto restore_theme = qScopeGuard([&] {
+            QIcon::setThemeSearchPaths(search_paths);
+            QIcon::setThemeName(theme);
+        });
         QIcon::setThemeSearchPaths({themes.path()});
         QIcon::setThemeName("hicolor");
-        const QString name = Calculator().windowIcon().name();
-        QIcon::setThemeSearchPaths(search_paths);
-        QIcon::setThemeName(theme);
-        QCOMPARE(name, app_id);
+        Calculator themed;
+        QVERIFY(themed.windowIcon().name().isEmpty());
+        themed.show();
+        QTRY_COMPARE(themed.windowIcon().name(), app_id);
     }
 
     void only_the_input_line_takes_typing() {

@@ -21,6 +21,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMetaObject>
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
@@ -111,15 +112,14 @@ bool wider_than(const QString& text, const QFont& font, int width) {
 // window switchers draw.
 constexpr int BUILT_IN_ICON_SIZES[] = {16, 24, 32, 48, 64};
 
-// The icon theme's icon for the calculator when one is installed, else the one built into the
-// program, so that title bars and task bars show it also when it runs from the build tree. The
-// built-in icon is a few small PNG renders, which load quickly and without Qt's SVG plugin.
-QIcon application_icon() {
-    QIcon built_in;
+// The icon built into the program, so that title bars and task bars show it also when it runs from
+// the build tree: a few small PNG renders, which load quickly and without Qt's SVG plugin.
+QIcon built_in_icon() {
+    QIcon icon;
     for (const int size : BUILT_IN_ICON_SIZES) {
-        built_in.addPixmap(QPixmap(QString(":/icons/%1.png").arg(size)));
+        icon.addPixmap(QPixmap(QString(":/icons/%1.png").arg(size)));
     }
-    return QIcon::fromTheme(SUMWRIGHT_APP_ID, built_in);
+    return icon;
 }
 
 // Typing, pasting and the keys all extend the expression at its end, wherever the cursor is.
@@ -139,7 +139,7 @@ Calculator::Calculator() {
     // The icons live in a static library, whose parts that nothing names the linker leaves out.
     Q_INIT_RESOURCE(icons);
     setWindowTitle("Sumwright");
-    setWindowIcon(application_icon());
+    setWindowIcon(built_in_icon());
     resize(INITIAL_SIZE);
     init_ui();
 }
@@ -353,6 +353,23 @@ void Calculator::open_help() {
     icon_layout->addWidget(help_text);
     new_icon.resize(HELP_SIZE);
     new_icon.exec();
+}
+
+// The icon theme's icon for the calculator, when one is installed, takes the place of the built-in
+// one once the window has been painted: looking it up reads the theme's index and folders, which
+// took a fifth of the time to the first paint.
+void Calculator::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (!theme_icon_looked_up_) {
+        theme_icon_looked_up_ = true;
+        QMetaObject::invokeMethod(this, &Calculator::take_theme_icon, Qt::QueuedConnection);
+    }
+}
+
+void Calculator::take_theme_icon() {
+    if (QIcon::hasThemeIcon(SUMWRIGHT_APP_ID)) {
+        setWindowIcon(QIcon::fromTheme(SUMWRIGHT_APP_ID));
+    }
 }
 
 void Calculator::resizeEvent(QResizeEvent* event) {
