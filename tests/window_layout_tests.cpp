@@ -135,20 +135,20 @@ private slots:
         QVERIFY(icon.availableSizes().contains(QSize(64, 64)));
     }
 
-    // Reading the theme would hold up the first paint, so the theme's icon replaces the built-in
-    // one after it.
-    void an_installed_theme_icon_comes_after_the_first_paint() {
+    // Reading the theme would hold up the first paint, so an icon theme's own drawing of the icon
+    // replaces the built-in one after it.
+    void an_icon_theme_of_its_own_comes_after_the_first_paint() {
         const QString app_id = "io.github.sumwright.Sumwright";
         QTemporaryDir themes;
-        QDir(themes.path()).mkpath("hicolor/48x48/apps");
-        QFile index(themes.filePath("hicolor/index.theme"));
+        QDir(themes.path()).mkpath("Sums/48x48/apps");
+        QFile index(themes.filePath("Sums/index.theme"));
         QVERIFY(index.open(QIODevice::WriteOnly));
-        index.write("[Icon Theme]\nName=Hicolor\nDirectories=48x48/apps\n\n"
+        index.write("[Icon Theme]\nName=Sums\nDirectories=48x48/apps\n\n"
                     "[48x48/apps]\nSize=48\nType=Fixed\n");
         index.close();
         QImage image(48, 48, QImage::Format_ARGB32);
         image.fill(Qt::red);
-        QVERIFY(image.save(themes.filePath("hicolor/48x48/apps/" + app_id + ".png")));
+        QVERIFY(image.save(themes.filePath("Sums/48x48/apps/" + app_id + ".png")));
 
         const QStringList search_paths = QIcon::themeSearchPaths();
         const QString theme = QIcon::themeName();
@@ -157,7 +157,7 @@ private slots:
             QIcon::setThemeName(theme);
         });
         QIcon::setThemeSearchPaths({themes.path()});
-        QIcon::setThemeName("hicolor");
+        QIcon::setThemeName("Sums");
         Calculator themed;
         QVERIFY(themed.windowIcon().name().isEmpty());
         themed.show();

@@ -366,8 +366,13 @@ void Calculator::paintEvent(QPaintEvent* event) {
     }
 }
 
+// Only a theme that draws the calculator's icon its own way can change it: hicolor, where the
+// package installs it and where every theme looks last, holds the very renders built into the
+// program. Reading hicolor's index, with its hundreds of folders, would cost time and most of a
+// mebibyte for nothing.
 void Calculator::take_theme_icon() {
-    if (QIcon::hasThemeIcon(SUMWRIGHT_APP_ID)) {
+    constexpr auto PACKAGE_ICON_THEME = "hicolor";
+    if (QIcon::themeName() != PACKAGE_ICON_THEME && QIcon::hasThemeIcon(SUMWRIGHT_APP_ID)) {
         setWindowIcon(QIcon::fromTheme(SUMWRIGHT_APP_ID));
     }
 }
