@@ -23,6 +23,8 @@
 
 namespace {
 
+const QString APP_ID = "io.github.sumwright.Sumwright";
+
 QString code_point(char32_t value) {
     return QString::fromUcs4(&value, 1);
 }
@@ -135,33 +137,43 @@ private slots:
         QVERIFY(icon.availableSizes().contains(QSize(64, 64)));
     }
 
-    // Reading the theme would hold up the first paint, so an icon theme's own drawing of the icon
-    // replaces the built-in one after it.
-    void an_icon_theme_of_its_own_comes_after_the_first_paint() {
-        const QString app_id = "io.github.sumwright.Sumwright";
+    void the_icon_theme_is_read_after_the_first_paint_data() {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<QString>("icon_name");
+        QTest::newRow("a theme with an icon of its own") << "Sums" << APP_ID;
+        QTest::newRow("hicolor, whose copy is built in") << "hicolor" << QString();
+    }
+
+    // Reading the theme would hold up the first paint, so a theme's own drawing of the icon takes
+    // the built-in one's place after it.
+    void the_icon_theme_is_read_after_the_first_paint() {
+        QFETCH(QString, theme);
+        QFETCH(QString, icon_name);
         QTemporaryDir themes;
-        QDir(themes.path()).mkpath("Sums/48x48/apps");
-        QFile index(themes.filePath("Sums/index.theme"));
+        QDir(themes.path()).mkpath(theme + "/48x48/apps");
+        QFile index(themes.filePath(theme + "/index.theme"));
         QVERIFY(index.open(QIODevice::WriteOnly));
-        index.write("[Icon Theme]\nName=Sums\nDirectories=48x48/apps\n\n"
-                    "[48x48/apps]\nSize=48\nType=Fixed\n");
+        index.write("[Icon Theme]\nName=" + theme.toUtf8() +
+                    "\nDirectories=48x48/apps\n\n[48x48/apps]\nSize=48\nType=Fixed\n");
         index.close();
         QImage image(48, 48, QImage::Format_ARGB32);
         image.fill(Qt::red);
-        QVERIFY(image.save(themes.filePath("Sums/48x48/apps/" + app_id + ".png")));
+        QVERIFY(image.save(themes.filePath(theme + "/48x48/apps/" + APP_ID + ".png")));
 
         const QStringList search_paths = QIcon::themeSearchPaths();
-        const QString theme = QIcon::themeName();
+        const QString theme_before = QIcon::themeName();
         const auto restore_theme = qScopeGuard([&] {
             QIcon::setThemeSearchPaths(search_paths);
-            QIcon::setThemeName(theme);
+            QIcon::setThemeName(theme_before);
         });
         QIcon::setThemeSearchPaths({themes.path()});
-        QIcon::setThemeName("Sums");
+        QIcon::setThemeName(theme);
         Calculator themed;
         QVERIFY(themed.windowIcon().name().isEmpty());
         themed.show();
-        QTRY_COMPARE(themed.windowIcon().name(), app_id);
+        QVERIFY(QTest::qWaitForWindowExposed(&themed));
+        QCoreApplication::processEvents();
+        QCOMPARE(themed.windowIcon().name(), icon_name);
     }
 
     void only_the_input_line_takes_typing() {
