@@ -137,6 +137,21 @@ private slots:
         QVERIFY(icon.availableSizes().contains(QSize(64, 64)));
     }
 
+    // The built-in icon is kept as plain pixels; they must be those of the renders that the package
+    // installs, and stay so when the icon is rendered anew.
+    void the_built_in_icon_is_the_installed_renders() {
+        const QIcon icon = window->windowIcon();
+        for (const int size : {16, 24, 32, 48, 64}) {
+            const QImage render(QString(SUMWRIGHT_SOURCE_DIR "/data/icons/%1x%1/apps/%2.png")
+                                    .arg(size)
+                                    .arg(APP_ID));
+            QVERIFY(!render.isNull());
+            QCOMPARE(
+                icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                render.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        }
+    }
+
     void the_icon_theme_is_read_after_the_first_paint_data() {
         QTest::addColumn<QString>("theme");
         QTest::addColumn<QString>("icon_name");

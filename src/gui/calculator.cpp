@@ -13,12 +13,14 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QEvent>
+#include <QFile>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMetaObject>
@@ -109,15 +111,24 @@ bool wider_than(const QString& text, const QFont& font, int width) {
 }
 
 // The sizes of the icon built into the program, in pixels: those that title bars, task bars and
-// window switchers draw.
+// window switchers draw, and that scripts/render-icons writes as pixels.
 constexpr int BUILT_IN_ICON_SIZES[] = {16, 24, 32, 48, 64};
 
 // The icon built into the program, so that title bars and task bars show it also when it runs from
-// the build tree: a few small PNG renders, which load quickly and without Qt's SVG plugin.
+// the build tree. It is kept as plain RGBA pixels of the PNG renders: decoding PNG at start would
+// load the PNG library and the list of Qt's image plugins, about half a mebibyte, before the first
+// paint.
 QIcon built_in_icon() {
     QIcon icon;
     for (const int size : BUILT_IN_ICON_SIZES) {
-        icon.addPixmap(QPixmap(QString(":/icons/%1.png").arg(size)));
+        QFile file(QString(":/icons/%1.rgba").arg(size));
+        file.open(QIODevice::ReadOnly);
+        const QByteArray pixels = file.readAll();
+        const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), size, size,
+                           QImage::Format_RGBA8888);
+        // Converting makes the pixmap's own copy of the pixels, which the image only borrows.
+        icon.addPixmap(
+            QPixmap::fromImage(image.convertToFormat(QImage::Format_ARGB32_Premultiplied)));
     }
     return icon;
 }
