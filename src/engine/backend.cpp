@@ -236,8 +236,8 @@ std::string CalculatorBackend::convert_to_base(double value) const {
 
 // Whole results are written in full; in binary and octal mode others are truncated to whole
 // numbers; in decimal mode they keep their shortest form.
-std::string CalculatorBackend::parse_and_evaluate(std::string_view expr) const {
-    double result = evaluate(parse(expr));
+std::string CalculatorBackend::result_text(const TokenList& output) const {
+    double result = evaluate(output);
     const bool whole = std::isfinite(result) && result == std::trunc(result);
     if (!whole && base() != DECIMAL_BASE) {
         if (!std::isfinite(result)) {
@@ -246,4 +246,8 @@ std::string CalculatorBackend::parse_and_evaluate(std::string_view expr) const {
         result = std::trunc(result);
     }
     return convert_to_base(result);
+}
+
+std::string CalculatorBackend::parse_and_evaluate(std::string_view expr) const {
+    return result_text(parse(expr));
 }

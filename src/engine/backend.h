@@ -27,6 +27,8 @@ public:
     double evaluate(const TokenList& output) const;
     // A whole value in the mode's base; any other value in decimal.
     std::string convert_to_base(double value) const;
+    // The value of a postfix list as the result text of the mode.
+    std::string result_text(const TokenList& output) const;
     std::string parse_and_evaluate(std::string_view expr) const;
 
 private:
