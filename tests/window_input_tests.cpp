@@ -1,6 +1,7 @@
 // What clicks, key presses and mode changes do to the two lines, the last result and the
 // just-calculated state.
 
+#include "application.h"
 #include "window_testing.h"
 
 #include <QAbstractItemView>
@@ -121,6 +122,7 @@ Snapshot snapshot(const Calculator& window) {
 
 Q_DECLARE_METATYPE(Sequence)
 Q_DECLARE_METATYPE(Keys)
+Q_DECLARE_METATYPE(std::optional<QString>)
 
 class WindowInputTests : public WindowTestCase {
     Q_OBJECT
@@ -653,6 +655,70 @@ private slots:
         QFETCH(QString, result);
         type_text(typed);
         QCOMPARE(result_line(*window)->text(), result);
+    }
+
+    // sumwright --expression TEXT, as the desktop's search starts the window on a result.
+    void an_expression_handed_over_is_calculated_as_by_equals_data() {
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<bool>("calculated");
+        QTest::newRow("whole") << "2^100"
+                               << "2^100"
+                               << "1267650600228229401496703205376" << true;
+        QTest::newRow("keypad signs and blanks") << "−1 + 3×2"
+                                                 << "−1 + 3×2"
+                                                 << "5" << true;
+        QTest::newRow("a failure shows its error") << "1÷0"
+                                                   << "1÷0"
+                                                   << "Error: Cannot divide by zero" << false;
+        QTest::newRow("line breaks become blanks") << "1+\n2"
+                                                   << "1+ 2"
+                                                   << "3" << true;
+    }
+
+    void an_expression_handed_over_is_calculated_as_by_equals() {
+        QFETCH(QString, expression);
+        QFETCH(QString, input);
+        QFETCH(QString, result);
+        QFETCH(bool, calculated);
+        window->calculate(expression);
+        QCOMPARE(describe(*window), describe({{}, input, result, calculated}));
+        QCOMPARE(window->last_result(), calculated ? result : QString());
+    }
+
+    void a_handed_over_result_is_the_answer() {
+        window->calculate("2^10");
+        click(*window, "ANS");
+        click(*window, "+");
+        click(*window, "ANS");
+        click(*window, "=");
+        QCOMPARE(describe(*window), describe({{}, "1024+1024", "2048", true}));
+    }
+
+    void the_expression_option_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<std::optional<QString>>("expression");
+        QTest::newRow("attached") << QStringList{"sumwright", "--expression=2+3"}
+                                  << std::optional<QString>("2+3");
+        QTest::newRow("separate") << QStringList{"sumwright", "--expression", "2+3"}
+                                  << std::optional<QString>("2+3");
+        QTest::newRow("a minus starts the value")
+            << QStringList{"sumwright", "--expression=-platform"}
+            << std::optional<QString>("-platform");
+        QTest::newRow("among Qt's options")
+            << QStringList{"sumwright", "-platform", "offscreen", "--expression=1÷0", "-reverse"}
+            << std::optional<QString>("1÷0");
+        QTest::newRow("empty") << QStringList{"sumwright", "--expression="}
+                               << std::optional<QString>("");
+        QTest::newRow("none") << QStringList{"sumwright", "-platform", "offscreen"}
+                              << std::optional<QString>();
+    }
+
+    void the_expression_option() {
+        QFETCH(QStringList, arguments);
+        QFETCH(std::optional<QString>, expression);
+        QCOMPARE(expression_argument(arguments), expression);
     }
 };
 

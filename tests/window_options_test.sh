@@ -5,6 +5,8 @@ set -u
 calculator=$1
 version=$2
 failures=0
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
 fail() {
     echo "FAIL $*"
     failures=$((failures + 1))
@@ -23,7 +25,7 @@ for option in --help -h; do
     status=$?
     [ "$status" = 0 ] || fail "$option: status $status"
     case "$output" in
-        "Usage: "*"sumwright [options]"*"-platform NAME"*"--version"*) ;;
+        "Usage: "*"sumwright [options]"*"-platform NAME"*"--version"*"--expression <TEXT>"*) ;;
         *) fail "$option prints no usage: $output" ;;
     esac
 done
@@ -55,6 +57,20 @@ unknown "a Qt option without its value" "Missing value after '-platform'." -plat
 unknown "a control character is shown, not sent" "Unknown option 'U+001B]0;xU+0007'." \
     $'--\e]0;x\a'
 without_display --help >/dev/full 2>/dev/null && fail "--help to a full disk exits 0"
+
+# --expression needs its TEXT; without one the program says so, with the usage, and opens no window.
+for missing in --expression -expression; do
+    # The bound only keeps a window that opens by mistake from holding the test forever.
+    output=$(timeout 20 env -u DISPLAY -u WAYLAND_DISPLAY "$calculator" -platform offscreen \
+        "$missing" 2>"$scratch/stderr")
+    status=$?
+    [ "$status" = 2 ] && [ -z "$output" ] ||
+        fail "$missing without TEXT: status $status, output: $output"
+    case "$(cat "$scratch/stderr")" in
+        "sumwright: Missing value after '$missing'."*"Usage: "*"--expression <TEXT>"*) ;;
+        *) fail "$missing without TEXT says: $(cat "$scratch/stderr")" ;;
+    esac
+done
 
 [ "$failures" -eq 0 ] && echo "the window's options checked"
 exit $((failures > 0))

@@ -58,6 +58,11 @@ constexpr QtOption QT_OPTIONS[] = {
 struct Options {
     QCommandLineOption help{{"h", "help"}, "Displays this help and exits."};
     QCommandLineOption version{{"v", "version"}, "Displays the version and exits."};
+    // How the desktop's search opens the window on a result.
+    QCommandLineOption expression{
+        "expression",
+        "Opens the window with TEXT in the input line, calculated as if = had been pressed.",
+        "TEXT"};
 };
 
 void add_options(QCommandLineParser& parser, const Options& options) {
@@ -66,6 +71,7 @@ void add_options(QCommandLineParser& parser, const Options& options) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOption(options.help);
     parser.addOption(options.version);
+    parser.addOption(options.expression);
     for (const QtOption& qt : QT_OPTIONS) {
         QCommandLineOption option(qt.name, QString(), qt.takes_value ? "value" : QString());
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -92,15 +98,19 @@ bool write(std::FILE* stream, const QString& text) {
 // Answers what needs no window: the help, the version and a mistake in the options, which are
 // answered before any window exists, so that they need no display. Returns the exit status, or
 // nothing when the window is to open.
-std::optional<int> answer_without_window(int argc, char* argv[]) {
+QStringList arguments_of(int argc, char* argv[]) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
     }
+    return arguments;
+}
+
+std::optional<int> answer_without_window(int argc, char* argv[]) {
     QCommandLineParser parser;
     const Options options;
     add_options(parser, options);
-    const bool understood = parser.parse(arguments);
+    const bool understood = parser.parse(arguments_of(argc, argv));
     if (understood && !parser.isSet(options.help) && !parser.isSet(options.version)) {
         return std::nullopt;
     }
@@ -123,12 +133,25 @@ std::optional<int> answer_without_window(int argc, char* argv[]) {
 
 } // namespace
 
+std::optional<QString> expression_argument(const QStringList& arguments) {
+    QCommandLineParser parser;
+    const Options options;
+    add_options(parser, options);
+    parser.parse(arguments);
+    if (!parser.isSet(options.expression)) {
+        return std::nullopt;
+    }
+    return parser.value(options.expression);
+}
+
 int run_calculator(int argc, char* argv[]) {
     QCoreApplication::setApplicationName("sumwright");
     QCoreApplication::setApplicationVersion(SUMWRIGHT_VERSION);
     if (const auto status = answer_without_window(argc, argv)) {
         return *status;
     }
+    // Read before Qt takes its own options out of the arguments.
+    const std::optional<QString> expression = expression_argument(arguments_of(argc, argv));
     // Sizes are in logical pixels: on a 2× screen the window keeps its size and its text stays
     // sharp.
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
@@ -143,5 +166,8 @@ int run_calculator(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(SUMWRIGHT_APP_ID);
     Calculator calculator;
     calculator.show();
+    if (expression) {
+        calculator.calculate(*expression);
+    }
     return application.exec();
 }

@@ -303,6 +303,12 @@ void Calculator::handle_input(const QString& sender) {
     adjust_font(input_line_);
 }
 
+// The expression joins the input line as one line, as a paste does.
+void Calculator::calculate(const QString& expression) {
+    input_line_->setText(as_one_line(expression));
+    handle_input("=");
+}
+
 // A failed evaluation only reports itself: the expression stays for correcting, and the last result
 // and the just-calculated state stay as they were.
 void Calculator::evaluate_input() {

@@ -31,6 +31,10 @@ public:
     // MIN_FONT at which it fits, or MIN_FONT.
     void adjust_font(QLineEdit* line);
 
+    // Puts the expression into the input line and evaluates it as the "=" key does, so that a
+    // result sets the last result and the just-calculated state the same way.
+    void calculate(const QString& expression);
+
     const QString& last_result() const { return last_result_; }
     // True from a successful evaluation until the next "C" or grid key: the next key then starts a
     // new expression.
