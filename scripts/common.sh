@@ -8,7 +8,8 @@ BUILD_DIR=$PROJECT_ROOT/build
 SANITIZE_DIR=$PROJECT_ROOT/build-sanitize
 FUZZ_DIR=$PROJECT_ROOT/build-fuzz
 
-BUILD_PACKAGES=(g++ make cmake pkg-config qtbase5-dev libmpfr-dev libgmp-dev
+# qdbusxml2cpp, of qtbase5-dev-tools, generates the search provider's D-Bus adaptors.
+BUILD_PACKAGES=(g++ make cmake pkg-config qtbase5-dev qtbase5-dev-tools libmpfr-dev libgmp-dev
     libgtest-dev libbenchmark-dev)
 
 # The window draws its labels in whatever font the machine has; this makes sure there is one.
@@ -17,9 +18,10 @@ WINDOW_PACKAGES=(fonts-dejavu-core)
 # tests/CMakeLists.txt names.
 # The installation tests validate the desktop files, build the Debian package and check it.
 # clang-format checks that the sources keep their format.
-# Sollya and Gappa check the error bounds of the fast building blocks (proofs/).
+# Sollya and Gappa check the error bounds of the fast building blocks (proofs/). The search
+# provider's tests start a private session bus (dbus) and call it with gdbus (libglib2.0-bin).
 TEST_PACKAGES=(locales desktop-file-utils appstream groff-base dpkg-dev file lintian clang-format
-    sollya gappa)
+    sollya gappa dbus libglib2.0-bin)
 # The fuzz targets need clang, its libFuzzer runtime, and llvm-symbolizer to report a finding.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev llvm)
 COMMA_LOCALE=de_DE.UTF-8

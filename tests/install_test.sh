@@ -9,9 +9,17 @@ failures=0
 fail() { echo "FAIL $*"; failures=$((failures + 1)); }
 
 app_id=io.github.sumwright.Sumwright
+provider=$app_id.SearchProvider
+service_file=share/dbus-1/services/$provider.service
+search_provider_file=share/gnome-shell/search-providers/$provider.ini
+runner_file=share/krunner/dbusplugins/$provider.desktop
 installed_files=(
     bin/sumwright
     bin/sumwright-eval
+    bin/sumwright-search-provider
+    "$service_file"
+    "$search_provider_file"
+    "$runner_file"
     share/applications/$app_id.desktop
     share/icons/hicolor/scalable/apps/$app_id.svg
     share/icons/hicolor/48x48/apps/$app_id.png
@@ -19,6 +27,7 @@ installed_files=(
     share/metainfo/$app_id.metainfo.xml
     share/man/man1/sumwright.1.gz
     share/man/man1/sumwright-eval.1.gz
+    share/man/man1/sumwright-search-provider.1.gz
     share/doc/sumwright/copyright
     share/doc/sumwright/changelog.gz
 )
@@ -30,6 +39,31 @@ for file in "${installed_files[@]}"; do
 done
 [ "$("$prefix/bin/sumwright-eval" 2+3×4)" = 14 ] || fail "the installed sumwright-eval does not calculate"
 desktop-file-validate "$prefix/share/applications/$app_id.desktop" || fail "desktop entry"
+desktop-file-validate "$prefix/$runner_file" || fail "KRunner's metadata"
+grep -qx "DesktopId=$app_id.desktop" "$prefix/$search_provider_file" ||
+    fail "the search provider names no desktop entry that is installed"
+
+# The session bus starts the installed provider from the installed service file.
+[ "$(grep '^Exec=' "$prefix/$service_file")" = "Exec=$prefix/bin/sumwright-search-provider" ] ||
+    fail "the service file does not name the installed program: $(cat "$prefix/$service_file")"
+cat >"$scratch/session.conf" <<EOF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:tmpdir=$scratch</listen>
+  <servicedir>$prefix/share/dbus-1/services</servicedir>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+EOF
+answer=$(dbus-run-session --config-file="$scratch/session.conf" -- gdbus call --session \
+    --dest "$provider" --object-path "/${provider//.//}" \
+    --method org.kde.krunner1.Match 2+3 2>/dev/null)
+[[ "$answer" == "([('2+3', '5', "* ]] || fail "the installed provider answers: $answer"
 appstreamcli validate --no-net --pedantic --explain "$prefix/share/metainfo/$app_id.metainfo.xml" \
     >"$scratch/appstream.log" || { cat "$scratch/appstream.log"; fail "metainfo"; }
 grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' \
@@ -38,7 +72,7 @@ zcat "$prefix/share/doc/sumwright/changelog.gz" >"$scratch/changelog"
 [ "$(dpkg-parsechangelog --file "$scratch/changelog" --show-field Version)" = \
     "$("$prefix/bin/sumwright-eval" --version | cut -d' ' -f2)" ] ||
     fail "the changelog's version is not the program's"
-for page in sumwright sumwright-eval; do
+for page in sumwright sumwright-eval sumwright-search-provider; do
     warnings=$(zcat "$prefix/share/man/man1/$page.1.gz" | groff -man -Tutf8 -ww 2>&1 >/dev/null)
     [ -z "$warnings" ] || fail "manual page $page: $warnings"
 done
@@ -52,11 +86,14 @@ else
     for file in "${installed_files[@]}"; do
         grep -q " \./usr/$file\$" <<<"$contents" || fail "not in the package: /usr/$file"
     done
+    dpkg-deb --fsys-tarfile "$package" | tar -xO "./usr/$service_file" |
+        grep -qx 'Exec=/usr/bin/sumwright-search-provider' ||
+        fail "the package's service file does not name the packaged program"
     # Debian's own checks of a package; what it only suggests (its "info" tags) is left.
     lintian --fail-on error,warning "$package" >"$scratch/lintian.log" 2>&1 ||
         { cat "$scratch/lintian.log"; fail "lintian"; }
     depends=$(dpkg-deb --field "$package" Depends)
-    for library in libqt5widgets5 libmpfr6 libgmp10; do
+    for library in libqt5widgets5 libqt5dbus5 libmpfr6 libgmp10; do
         grep -q "$library" <<<"$depends" || fail "the package does not depend on $library: $depends"
     done
 fi
