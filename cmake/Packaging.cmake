@@ -9,7 +9,8 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "Sumwright is a small Qt calculator. Expressions are built by clicking keys\n"
     "or typing and are evaluated by operator precedence; results are IEEE doubles\n"
     "shown exactly. It comes with sumwright-eval, which evaluates expressions\n"
-    "from the command line.")
+    "from the command line, and answers calculations typed into the search of\n"
+    "GNOME Shell and of KRunner with exact results.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -1,0 +1,48 @@
+// Any bytes, as the words of a GNOME Shell search and as a KRunner query, give at most one result:
+// the engine's own result text for the expression the words make, or nothing.
+#include "backend.h"
+#include "search_provider.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+// What the window would show for the expression.
+QString engine_result(const QString& expression) {
+    return QString::fromStdString(CalculatorBackend().parse_and_evaluate(expression.toStdString()));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static SearchProvider provider;
+    const QString query = QString::fromUtf8(reinterpret_cast<const char*>(data), size);
+
+    const QStringList results = provider.GetInitialResultSet(query.split(' '));
+    const ResultMetas metas = provider.GetResultMetas(results);
+    if (results.size() > 1 || metas.size() != results.size()) {
+        std::abort();
+    }
+    for (const QVariantMap& meta : metas) {
+        const QString expression = meta.value("id").toString();
+        if (meta.value("name").toString() != engine_result(expression) ||
+            meta.value("description").toString() != expression + " =") {
+            std::abort();
+        }
+    }
+
+    const RemoteMatches matches = provider.Match(query);
+    if (matches.size() > 1) {
+        std::abort();
+    }
+    for (const RemoteMatch& match : matches) {
+        if (match.text != engine_result(match.id)) {
+            std::abort();
+        }
+    }
+    return 0;
+}
