@@ -2,6 +2,7 @@
 # Installs the build into a scratch prefix and checks what a desktop finds there, then builds the
 # Debian package and checks its contents and dependencies.
 set -u
+source "$(dirname "${BASH_SOURCE[0]}")/session_bus.sh"
 build_dir=$1
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -46,20 +47,7 @@ grep -qx "DesktopId=$app_id.desktop" "$prefix/$search_provider_file" ||
 # The session bus starts the installed provider from the installed service file.
 [ "$(grep '^Exec=' "$prefix/$service_file")" = "Exec=$prefix/bin/sumwright-search-provider" ] ||
     fail "the service file does not name the installed program: $(cat "$prefix/$service_file")"
-cat >"$scratch/session.conf" <<EOF
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:tmpdir=$scratch</listen>
-  <servicedir>$prefix/share/dbus-1/services</servicedir>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-EOF
+write_session_bus_config "$scratch/session.conf" "$scratch" "$prefix/share/dbus-1/services"
 answer=$(dbus-run-session --config-file="$scratch/session.conf" -- gdbus call --session \
     --dest "$provider" --object-path "/${provider//.//}" \
     --method org.kde.krunner1.Match 2+3 2>/dev/null)

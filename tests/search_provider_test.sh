@@ -4,6 +4,7 @@
 # KRunner call them.
 # Usage: search_provider_test.sh PROVIDER FAKE_KLIPPER BUS_NAME OBJECT_PATH ICON_NAME VERSION
 set -u
+source "$(dirname "${BASH_SOURCE[0]}")/session_bus.sh"
 
 # Runs `checks` or `idle_checks` on a bus of its own, started by dbus-run-session.
 if [ "${1:-}" = --on-the-bus ]; then
@@ -237,20 +238,7 @@ cat >"$scratch/services/$bus_name.service" <<EOF
 Name=$bus_name
 Exec=$scratch/bin/$(basename "$provider")
 EOF
-cat >"$scratch/session.conf" <<EOF
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:tmpdir=$scratch</listen>
-  <servicedir>$scratch/services</servicedir>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-EOF
+write_session_bus_config "$scratch/session.conf" "$scratch" "$scratch/services"
 
 # The programs that the bus starts write to the bus's standard error, kept for the sanitizers'
 # reports; each leaves with its bus.
