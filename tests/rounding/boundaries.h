@@ -8,6 +8,7 @@
 
 #include "rounding_checks.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
