@@ -124,6 +124,11 @@ QIcon built_in_icon() {
         QFile file(QString(":/icons/%1.rgba").arg(size));
         file.open(QIODevice::ReadOnly);
         const QByteArray pixels = file.readAll();
+        // The image reads size * size pixels of four bytes from the data, whatever its length.
+        constexpr int bytes_per_pixel = 4;
+        if (pixels.size() != size * size * bytes_per_pixel) {
+            continue;
+        }
         const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), size, size,
                            QImage::Format_RGBA8888);
         // Converting makes the pixmap's own copy of the pixels, which the image only borrows.
