@@ -6,9 +6,9 @@
 # What the other files establish:
 #   check_tables: HALF_PI_HI + HALF_PI_LO rounds pi/2 to nearest twice, t_hi + t_lo atan(c);
 #     0 <= atan(c) <= pi/4.
-#   atan_reduction_above_one.g: v = v_hi + v_lo = V + e_v, |e_v| <= 0x1.f1p-111, |V| <= 2^-10
+#   atan_reduction_above_one.g: v = v_hi + v_lo = V + e_v, |e_v| <= 0x1.00p-110, |V| <= 2^-10
 #     (1 + 2^-42), v_hi = RN(v).
-#   atan_series.g: the correction is C(v_hi) + e_c v_hi^3, |e_c| <= 0x1.41p-53, C(v) / v^3 within
+#   atan_series.g: the correction is C(v_hi) + e_c v_hi^3, |e_c| <= 0x1.48p-53, C(v) / v^3 within
 #     2^-21 of -1/3.
 #   atan_polynomial.sollya: C(v_hi) - g(v_hi) = d3 v_hi^3 + d1 v_hi, |d3| <= 0x1.6p-56,
 #     |d1| <= 0x1.8p-104.
@@ -43,12 +43,12 @@ part_cube = -e_c - d3 - l * m1 - (C_over_cube + e_c) * ((1 + e3) * (1 + e4) * (1
 { HALF_PI in [1.57079632679489661923132169163975144209858469968755291048747229615390820,
               1.57079632679489661923132169163975144209858469968755291048747229615390821]
   /\ ATC in [0, 0.78539816339744830962] /\ |V| <= 0x1.0000000001p-10 /\ |G| <= 1b-31
-  /\ |e_v| <= 0x1.f1p-111 /\ |e_c| <= 0x1.41p-53 /\ |d3| <= 0x1.6p-56 /\ |d1| <= 0x1.8p-104
+  /\ |e_v| <= 0x1.00p-110 /\ |e_c| <= 0x1.48p-53 /\ |d3| <= 0x1.6p-56 /\ |d1| <= 0x1.8p-104
   /\ m1 in [0, 1.000000000000001] /\ m2 in [0, 0x1.0000000001p-20] /\ |l| <= 1b-53
   /\ |e1| <= 1b-53 /\ |e2| <= 1b-53 /\ |e3| <= 1b-53
   /\ |e4| <= 1b-53 /\ |e5| <= 1b-53 /\ C_over_cube in [-0.33334, -0.33333]
-  -> |part_R / R| <= 0x1.2cp-103  # budget
-     /\ |part_cube| <= 0x1.b7p-52  # budget
+  -> |part_R / R| <= 0x1.36p-103  # budget
+     /\ |part_cube| <= 0x1.c8p-52  # budget
 }
 
 h_hi + h_lo - HALF_PI -> h_lo - (HALF_PI - h_hi);

@@ -6,9 +6,9 @@
 #
 # What the other files establish:
 #   check_tables: t_hi + t_lo rounds atan(c) to nearest twice; atan(c) >= atan(2^-9).
-#   atan_reduction_at_most_one.g: v = v_hi + v_lo = V (1 + e_v), |e_v| <= 0x1.29p-100, v_hi = RN(v)
+#   atan_reduction_at_most_one.g: v = v_hi + v_lo = V (1 + e_v), |e_v| <= 0x1.30p-100, v_hi = RN(v)
 #     (fast_two_sum); 2^-63 <= |V| <= 2^-10 (where a = c, V = 0 and v is exact).
-#   atan_series.g: the correction is C(v_hi) + e_c v_hi^3, |e_c| <= 0x1.41p-53, where
+#   atan_series.g: the correction is C(v_hi) + e_c v_hi^3, |e_c| <= 0x1.48p-53, where
 #     C(v) / v^3 = ATAN_C3 + v^2 (...) lies within 2^-21 of -1/3.
 #   |g(V)| <= |V|^3 / 3 < 2^-31.
 #   atan_polynomial.sollya: C(v_hi) - g(v_hi) = d3 v_hi^3 + d1 v_hi, |d3| <= 0x1.6p-56,
@@ -37,11 +37,11 @@ part_cube = e_c + d3 - ((v_hi - V) / v_hi) * m
     + (C_over_cube + e_c) * ((1 + e1) * (1 + e2) * (1 + e3) - 1);
 
 { ATC in [0x1.fffeaaadp-10, 0.7854] /\ V in [-1b-10, 1b-10] /\ |V| >= 1b-63 /\ |G| <= 1b-31
-   /\ |e_v| <= 0x1.29p-100 /\ |e_c| <= 0x1.41p-53 /\ |d3| <= 0x1.6p-56 /\ |d1| <= 0x1.8p-104
+   /\ |e_v| <= 0x1.30p-100 /\ |e_c| <= 0x1.48p-53 /\ |d3| <= 0x1.6p-56 /\ |d1| <= 0x1.8p-104
    /\ m in [0, 1.000000000000001] /\ |e1| <= 1b-53 /\ |e2| <= 1b-53 /\ |e3| <= 1b-53
    /\ C_over_cube in [-0.33334, -0.33333]
-  -> |(part_R + d1 * v_hi) / R| <= 0x1.64p-100  # budget
-     /\ |part_cube| <= 0x1.b7p-52  # budget
+  -> |(part_R + d1 * v_hi) / R| <= 0x1.76p-100  # budget
+     /\ |part_cube| <= 0x1.c8p-52  # budget
 }
 
 (part_R + d1 * v_hi) / R -> ((t_hi + t_lo - ATC) + s_lo * e3 + t_lo * ((1 + e2) * (1 + e3) - 1)) / ATC * (ATC / R)

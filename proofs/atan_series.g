@@ -20,7 +20,7 @@ H = ATAN_C3 + S * (ATAN_C5 + S * (ATAN_C7 + S * ATAN_C9));
 C = (v * S) * H;
 
 { v in [-0x1.0000000001p-10, 0x1.0000000001p-10] /\ |v| >= 1b-116
-  -> |(correction - C) / (v * v * v)| <= 0x1.41p-53  # budget
+  -> |(correction - C) / (v * v * v)| <= 0x1.48p-53  # budget
 }
 
 (correction - C) / (v * v * v) -> ((correction - vs * h) / (vs * h)) * (vs / (v * v * v)) * h

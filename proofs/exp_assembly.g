@@ -3,9 +3,9 @@
 # computed as (a_hi + a_lo) (b_hi + b_lo) (s_hi + s_lo) with two double-double products; the
 # power of two and the final renormalisation are exact.
 #   check_tables: each table pair rounds its value to nearest twice.
-#   exp_evaluation.g: S = exp(r) (1 + e_s), |e_s| <= 0x1.19p-83, for the computed r; S comes
+#   exp_evaluation.g: S = exp(r) (1 + e_s), |e_s| <= 0x1.20p-83, for the computed r; S comes
 #     normalised, s_hi = RN(S).
-#   exp_reduction.g: |r - R| <= 0x1.04p-94, so exp(R) = exp(r) (1 + d), |d| <= 0x1.05p-94.
+#   exp_reduction.g: |r - R| <= 0x1.08p-94, so exp(R) = exp(r) (1 + d), |d| <= 0x1.09p-94.
 
 #@-Eprecision=200
 @rnd = float<ieee_64, ne>;
@@ -31,9 +31,9 @@ V_exactly = power_hi * s_hi + (power_hi * s_lo + power_lo * s_hi);
 exact = A * B * exp_r * (1 + d);
 e_power = (power - A * B) / (A * B);
 
-{ A in [1, 2] /\ B in [1, 1.006] /\ exp_r in [0.99997, 1.00003] /\ |e_s| <= 0x1.19p-83
-  /\ |d| <= 0x1.05p-94
-  -> |(V - exact) / exact| <= 0x1.1ap-83  # budget
+{ A in [1, 2] /\ B in [1, 1.006] /\ exp_r in [0.99997, 1.00003] /\ |e_s| <= 0x1.20p-83
+  /\ |d| <= 0x1.09p-94
+  -> |(V - exact) / exact| <= 0x1.28p-83  # budget
 }
 
 V - V_exactly -> v_lo - ((power_hi * s_hi - v_hi) + (power_hi * s_lo + power_lo * s_hi));

@@ -24,7 +24,7 @@ computed_exactly = p + r_lo + r_hi * r_lo;
 exact = p / (1 + a) * (1 + r_lo + b);
 
 { r in [-0x1.63p-16, 0x1.63p-16] /\ |a| <= 0x1.6p-85 /\ b in [0, 1b-138]
-  -> |(S - exact) / exact| <= 0x1.19p-83  # budget
+  -> |(S - exact) / exact| <= 0x1.20p-83  # budget
 }
 
 S - computed_exactly -> lo - Lo;

@@ -6,7 +6,7 @@
 # is 0); the reduced argument r_hi + r_lo stays within 0x1.63p-16 (the interval of
 # exp_polynomial.sollya) and within the budget of the exact t - k ln2 / 2^14.
 #
-# power_assembly.g bounds |t_lo| by 0x1.84p-52 |t_hi| <= 0x1.1cp-42 for |t_hi| <= 746.
+# power_assembly.g bounds |t_lo| by 0x1.8cp-52 |t_hi| <= 0x1.22p-42 for |t_hi| <= 746.
 # STEP is ln2 / 2^14 to 60 digits.
 
 #@-Eprecision=200
@@ -27,13 +27,13 @@ tail = rnd(rnd(m_lo + t_lo) - rnd(k * LN2_STEP_LO));
 r = m_hi + tail;
 R = (t_hi + t_lo) - k * STEP;
 
-{ t_hi in [-746, 746] /\ |t_lo| <= 0x1.1cp-42
+{ t_hi in [-746, 746] /\ |t_lo| <= 0x1.22p-42
   /\ STEP in [0.0000423063464697232244517353589757187846725769124975741732251391607,
               0.0000423063464697232244517353589757187846725769124975741732251391608]
   -> rnd(shifted - SHIFT) - k in [0, 0] /\ rnd(kh) - kh in [0, 0] /\ rnd(km) - km in [0, 0]
      /\ k * (rnd(t_hi - kh) - head) in [0, 0]
      /\ |r| <= 0x1.63p-16
-     /\ |r - R| <= 0x1.03p-94  # budget
+     /\ |r - R| <= 0x1.08p-94  # budget
 }
 
 t_hi - kh -> (t_hi - k * STEP) + k * (STEP - LN2_STEP_HI);

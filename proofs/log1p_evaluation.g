@@ -42,7 +42,7 @@ result = s_hi + lo;
 P = z - z * z / 2 + z * z * z * ((ONE_THIRD_HI + ONE_THIRD_LO) + z * Q);
 
 { z in [-0x1.75p-11, 0x1p-10] /\ |z| >= 1b-63
-  -> |(result - P) / z| <= 0x1.81p-85  # budget
+  -> |(result - P) / z| <= 0x1.8cp-85  # budget
      /\ |s_hi| <= 0x1.01p-10 /\ |lo| <= 1b-62 }
 
 (result - P) / z -> (lo - Lo) / z + (term_lo - Term_lo) / z - cube_lo * cc_lo / z

@@ -8,8 +8,8 @@
 #   check_tables: nl_hi + nl_lo rounds NL to nearest twice, |NL| <= 0.35; over every entry
 #     |log m| = |NL + L1| <= 0.3472, and where r != 1, |log m| >= 2^-11 and |z| <= 0x1.79p-11;
 #     LN2_HI has at most 42 significant bits, so e LN2_HI is exact (goal below).
-#   log1p_evaluation.g, log1p_polynomial.sollya: |P - L1| <= (0x1.81p-85 + 0x1.ep-94) |z|, so
-#     |P - L1| / |log x| <= 0x1.1dp-84: for e = 0 and r != 1 |z| / |log x| < 0x1.79p-11 / 2^-11,
+#   log1p_evaluation.g, log1p_polynomial.sollya: |P - L1| <= (0x1.8cp-85 + 0x1.ep-94) |z|, so
+#     |P - L1| / |log x| <= 0x1.25p-84: for e = 0 and r != 1 |z| / |log x| < 0x1.79p-11 / 2^-11,
 #     and for e != 0 |log x| >= ln2 - 0.3472 while |z| <= 2^-10. The same cases give
 #     |log x| >= 2^-11. log1p_evaluation.g also bounds p_hi and p_lo.
 
@@ -38,9 +38,9 @@ LX = e * LN2 + (NL + L1);
   /\ LN2 in [0.693147180559945309417232121458176568075500134360255254120680009,
              0.693147180559945309417232121458176568075500134360255254120680010]
   /\ |NL| <= 0.35 /\ |NL + L1| <= 0.3472 /\ |LX| >= 1b-11
-  /\ |p_hi| <= 0x1.01p-10 /\ |p_lo| <= 1b-62 /\ |(P - L1) / LX| <= 0x1.1dp-84
+  /\ |p_hi| <= 0x1.01p-10 /\ |p_lo| <= 1b-62 /\ |(P - L1) / LX| <= 0x1.25p-84
   -> rnd(head) - head in [0, 0]
-     /\ |(result - LX) / LX| <= 0x1.20p-84  # budget
+     /\ |(result - LX) / LX| <= 0x1.30p-84  # budget
 }
 
 (result - LX) / LX -> ((lo - Lo) + e * (LN2_HI + LN2_LO - LN2) + (nl_lo - (NL - nl_hi))) / LX

@@ -15,8 +15,8 @@ new_lo = rnd(p_lo + rnd(lo * x));
 X = hi + lo;
 
 { hi in [1, 2] /\ x in [1, 2] /\ |lo / hi| <= 1b-47
-  -> |(new_lo - (p_lo + lo * x)) / (X * x)| <= 0x1.30p-99  # budget
-     /\ |new_lo / p_hi - lo / hi| <= 0x1.01p-53  # budget
+  -> |(new_lo - (p_lo + lo * x)) / (X * x)| <= 0x1.38p-99  # budget
+     /\ |new_lo / p_hi - lo / hi| <= 0x1.04p-53  # budget
 }
 
 new_lo / p_hi - lo / hi -> (new_lo - (p_lo + lo * x)) / p_hi

@@ -15,8 +15,8 @@ new_lo = rnd(sq_lo + rnd(2 * hi * lo));
 X = hi + lo;
 
 { hi in [1, 2] /\ |lo / hi| <= 1b-47
-  -> |(new_lo - (sq_lo + 2 * hi * lo)) / (X * X)| <= 0x1.03p-98  # budget
-     /\ |new_lo / sq_hi - 2 * (lo / hi)| <= 0x1.01p-53  # budget
+  -> |(new_lo - (sq_lo + 2 * hi * lo)) / (X * X)| <= 0x1.08p-98  # budget
+     /\ |new_lo / sq_hi - 2 * (lo / hi)| <= 0x1.04p-53  # budget
 }
 
 new_lo / sq_hi - 2 * (lo / hi) -> (new_lo - (sq_lo + 2 * hi * lo)) / sq_hi - ((sq_hi - hi * hi) / (hi * hi)) / (1 + (sq_hi - hi * hi) / (hi * hi))

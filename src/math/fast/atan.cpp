@@ -11,15 +11,15 @@
 // correction C and what rounds with it bring; each figure is proven by a script in proofs/:
 //   v, from the exact a - c (Sterbenz, the nearest table point) or 1 - a c (as a pair), an
 //     exact 1 + a c or a + c, and one reciprocal corrected by the first quotient's remainder:
-//     relative to v for a <= 1 (atan_reduction_at_most_one.g)              0x1.29p-100 (2^-99.7)
-//     absolute for a > 1, where R > pi/4 (atan_reduction_above_one.g)      0x1.f1p-111
-//   C against its polynomial, relative to |v.hi|^3 (atan_series.g)           0x1.41p-53 (2^-52.7)
+//     relative to v for a <= 1 (atan_reduction_at_most_one.g)              0x1.30p-100 (2^-99.75)
+//     absolute for a > 1, where R > pi/4 (atan_reduction_above_one.g)      0x1.00p-110
+//   C against its polynomial, relative to |v.hi|^3 (atan_series.g)           0x1.48p-53 (2^-52.6)
 //   the polynomial against atan (atan_polynomial.sollya): the stored coefficients' rounding
 //     0x1.6p-56 |v|^3 (2^-55.5), the series' truncation 0x1.8p-104 |v| (2^-103.4)
 //   assembly with the table's pairs, each within 2^-107.1 of its value (check_tables.cpp), pi/2
 //     and the tails' roundings:
-//     a <= 1 (atan_assembly_at_most_one.g)    0x1.64p-100 R (2^-99.5) + 0x1.b7p-52 |v.hi|^3
-//     a > 1 (atan_assembly_above_one.g)       0x1.2cp-103 R (2^-102.7) + 0x1.b7p-52 |v.hi|^3
+//     a <= 1 (atan_assembly_at_most_one.g)    0x1.76p-100 R (2^-99.5) + 0x1.c8p-52 |v.hi|^3
+//     a > 1 (atan_assembly_above_one.g)       0x1.36p-103 R (2^-102.7) + 0x1.c8p-52 |v.hi|^3
 //   (for a < 2^-10, i = 0 and v = a: the error is C's and the truncation's alone.)
 // The rounding test is given 2^-88 R + 2^-50 |v.hi|^3.
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// exp(t) for a double-double t with |t.hi| <= 746 and |t.lo| <= 0x1.1cp-42, to about 82.8 bits,
+// exp(t) for a double-double t with |t.hi| <= 746 and |t.lo| <= 0x1.22p-42, to about 82.8 bits,
 // for pow(x, y).
 //
 // Method: t = k ln2 / 2^14 + r with k = round(t.hi 2^14 / ln2) and |r| <= 0x1.63p-16
@@ -11,11 +11,11 @@
 //   reduction (exp_reduction.g): k is the nearest integer to the rounded t.hi 2^14 / ln2; k
 //     times the first two parts of ln2 / 2^14 and t.hi - k LN2_STEP_HI are exact; |r| stays
 //     below 0x1.63p-16; the three roundings of the tail, with ln2 / 2^14's split, leave r within
-//     0x1.03p-94 (2^-93.98) of t - k ln2 / 2^14.
+//     0x1.08p-94 (2^-93.96) of t - k ln2 / 2^14.
 //   polynomial against exp, relative (exp_polynomial.sollya)                0x1.6p-85  (2^-84.54)
-//   exp_small, its polynomial included, against exp(r) (exp_evaluation.g)   0x1.19p-83 (2^-82.84)
+//   exp_small, its polynomial included, against exp(r) (exp_evaluation.g)   0x1.20p-83 (2^-82.83)
 //   assembly with the tables' pairs, each within 2^-107.0 of its value (check_tables.cpp), and
-//     two double-double products (exp_assembly.g)                           0x1.1ap-83 (2^-82.83)
+//     two double-double products (exp_assembly.g)                           0x1.28p-83 (2^-82.79)
 // EXP_CORE_ERROR states 0x1.8p-82 (2^-81.42) to keep a margin.
 
 #include "double_double.h"
@@ -62,7 +62,7 @@ inline DoubleDouble exp_small(DoubleDouble r) {
     return fast_two_sum(one_plus.hi, lo);
 }
 
-// exp(t) for |t.hi| <= 746, |t.lo| <= 0x1.1cp-42, as 2^exponent (hi + lo) with hi in [1, 2) and
+// exp(t) for |t.hi| <= 746, |t.lo| <= 0x1.22p-42, as 2^exponent (hi + lo) with hi in [1, 2) and
 // |lo| <= ulp(hi) / 2, within EXP_CORE_ERROR of exp(t.hi + t.lo).
 inline ScaledDoubleDouble exp_core(DoubleDouble t) {
     constexpr int index_bits = 7;

@@ -1,6 +1,6 @@
 #pragma once
 
-// The natural logarithm to about 83.8 bits, shared by log(x) and by pow(x, y), where y log(x)
+// The natural logarithm to about 83.7 bits, shared by log(x) and by pow(x, y), where y log(x)
 // may reach 745 in magnitude and must still be known to within 2^-74 or so.
 //
 // Method: x = 2^e m with m in [0.707, 1.415); a 1024-entry table indexed by the leading ten
@@ -15,11 +15,11 @@
 //     m_head r and m_tail r are exact; z lies in [-0x1.75p-11, 2^-10], and within 0x1.79p-11
 //     of 0 where r != 1; each -log(r) pair is within 2^-107.1 of its value.
 //   polynomial against log1p, relative to |z| (log1p_polynomial.sollya)    0x1.ep-94  (2^-93.09)
-//   its evaluation in log1p_small, relative to |z| (log1p_evaluation.g)      0x1.81p-85 (2^-84.41)
+//   its evaluation in log1p_small, relative to |z| (log1p_evaluation.g)      0x1.8cp-85 (2^-84.37)
 //   assembly with the table and e ln2 (log_assembly.g), where r != 1 or e != 0, so that
-//     |z| / |log x| < 1.48                                                 0x1.20p-84 (2^-83.83)
+//     |z| / |log x| < 1.48                                                 0x1.30p-84 (2^-83.75)
 //   for r = 1 and e = 0 every other term is an exact zero, and the result is log1p_small's:
-//     below 2^-84.4 |z| <= 2^-84.4 (1 + 2^-10.9) |log x|.
+//     below 2^-84.3 |z| <= 2^-84.3 (1 + 2^-10.9) |log x|.
 // LOG_CORE_ERROR states 2^-82 to keep a margin.
 
 #include "double_double.h"
@@ -84,7 +84,7 @@ inline constexpr double LOG1P_C7 = 0x1.2492492492492p-3;
 inline constexpr double LOG1P_C8 = -0x1p-3;
 inline constexpr double LOG1P_C9 = 0x1.c71c71c71c71cp-4;
 
-// log1p(z) for z in [-0x1.75p-11, 2^-10] as a double-double within 2^-84.4 |z| (see above).
+// log1p(z) for z in [-0x1.75p-11, 2^-10] as a double-double within 2^-84.3 |z| (see above).
 inline DoubleDouble log1p_small(double z) {
     const double q =
         LOG1P_C4 + z * (LOG1P_C5 + z * (LOG1P_C6 + z * (LOG1P_C7 + z * (LOG1P_C8 + z * LOG1P_C9))));

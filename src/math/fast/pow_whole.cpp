@@ -6,11 +6,11 @@
 // Error bound of the compensated powering, relative to x^k, for 1 <= k <= 64 and every
 // intermediate power normal and below 2^996, with lambda = |lo / hi| (proofs/):
 //   a squaring drops lo^2, at most (lambda / (1 - lambda))^2 of (hi + lo)^2, rounds twice within
-//     0x1.03p-98 of it, and leaves lambda at most 2 lambda + 0x1.01p-53 (pow_whole_squaring.g);
-//   a multiplication by x rounds twice within 0x1.30p-99 and leaves lambda at most
-//     lambda + 0x1.01p-53 (pow_whole_multiplication.g), both while lambda <= 2^-47;
-//   following every k's steps, lambda stays below 2^-47 and the result within 0x1.1cp-92
-//     (2^-91.86) of x^k (pow_whole_recurrence.sollya).
+//     0x1.08p-98 of it, and leaves lambda at most 2 lambda + 0x1.04p-53 (pow_whole_squaring.g);
+//   a multiplication by x rounds twice within 0x1.38p-99 and leaves lambda at most
+//     lambda + 0x1.04p-53 (pow_whole_multiplication.g), both while lambda <= 2^-47;
+//   following every k's steps, lambda stays below 2^-47 and the result within 0x1.20p-92
+//     (2^-91.83) of x^k (pow_whole_recurrence.sollya).
 // The rounding test is given 2^-80, far above that: the margin costs nothing measurable.
 
 #include "double_double.h"

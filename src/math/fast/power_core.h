@@ -6,10 +6,10 @@
 //
 // Error bound, relative to x^y, with T = y log x and t = t.hi + t.lo the computed product, as
 // proofs/power_assembly.g proves it from log_core's and exp_core's own proofs:
-//   |t.lo| <= 0x1.84p-52 |y.hi log_x.hi| (about 1.5 ulp of t.hi: the product's remainder, log x's
+//   |t.lo| <= 0x1.8cp-52 |y.hi log_x.hi| (about 1.5 ulp of t.hi: the product's remainder, log x's
 //     low part and y's each bring half of one), which exp_core's reduction takes;
-//   |t - T| <= 0x1.23p-84 (2^-83.80) |y.hi log_x.hi|, log_core's error and the product's roundings;
-//   so the result lies within 0x1.81p-2 (0.38) (EXP_CORE_ERROR + |t.hi| LOG_CORE_ERROR) of x^y,
+//   |t - T| <= 0x1.3cp-84 (2^-83.70) |y.hi log_x.hi|, log_core's error and the product's roundings;
+//   so the result lies within 0x1.94p-2 (0.40) (EXP_CORE_ERROR + |t.hi| LOG_CORE_ERROR) of x^y,
 //   and the rounding test, given 1.125 times that sum, keeps a wide margin.
 // Near overflow, |t| = 709.8 makes the bound about 2^-72, and the test still settles all but
 // about one case in 2^18.
