@@ -95,9 +95,6 @@ bool write(std::FILE* stream, const QString& text) {
     return std::fputs(text.toLocal8Bit().constData(), stream) != EOF && std::fflush(stream) == 0;
 }
 
-// Answers what needs no window: the help, the version and a mistake in the options, which are
-// answered before any window exists, so that they need no display. Returns the exit status, or
-// nothing when the window is to open.
 QStringList arguments_of(int argc, char* argv[]) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
@@ -106,6 +103,9 @@ QStringList arguments_of(int argc, char* argv[]) {
     return arguments;
 }
 
+// Answers what needs no window: the help, the version and a mistake in the options, which are
+// answered before any window exists, so that they need no display. Returns the exit status, or
+// nothing when the window is to open.
 std::optional<int> answer_without_window(int argc, char* argv[]) {
     QCommandLineParser parser;
     const Options options;
