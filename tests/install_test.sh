@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs the build into a scratch prefix and checks what a desktop finds there, then builds the
-# Debian package and checks its contents and dependencies.
+# Checks what a desktop finds in an installation: the programs, the desktop entry, icon, metainfo
+# and manual pages, and the search provider, which a private session bus starts through its
+# installed service file.
+# Usage: install_test.sh BUILD_DIR           installs the build into a scratch prefix first
+#        install_test.sh --installed PREFIX  checks what is installed there (the Debian packages)
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/session_bus.sh"
-build_dir=$1
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 failures=0
@@ -33,8 +35,14 @@ installed_files=(
     share/doc/sumwright/changelog.gz
 )
 
-prefix=$scratch/prefix
-cmake --install "$build_dir" --prefix "$prefix" >/dev/null || fail "cmake --install"
+if [ "$1" = --installed ]; then
+    prefix=$2
+else
+    prefix=$scratch/prefix
+    cmake --install "$1" --prefix "$prefix" >/dev/null || fail "cmake --install"
+    empty_folders=$(find "$prefix" -type d -empty)
+    [ -z "$empty_folders" ] || fail "empty folders installed: $empty_folders"
+fi
 for file in "${installed_files[@]}"; do
     [ -f "$prefix/$file" ] || fail "not installed: $file"
 done
@@ -47,11 +55,20 @@ grep -qx "DesktopId=$app_id.desktop" "$prefix/$search_provider_file" ||
 # The session bus starts the installed provider from the installed service file.
 [ "$(grep '^Exec=' "$prefix/$service_file")" = "Exec=$prefix/bin/sumwright-search-provider" ] ||
     fail "the service file does not name the installed program: $(cat "$prefix/$service_file")"
+# One call of each desktop's interface, then the program that answered them.
 write_session_bus_config "$scratch/session.conf" "$scratch" "$prefix/share/dbus-1/services"
-answer=$(dbus-run-session --config-file="$scratch/session.conf" -- gdbus call --session \
-    --dest "$provider" --object-path "/${provider//.//}" \
-    --method org.kde.krunner1.Match 2+3 2>/dev/null)
-[[ "$answer" == "([('2+3', '5', "* ]] || fail "the installed provider answers: $answer"
+answers=$(dbus-run-session --config-file="$scratch/session.conf" -- sh -c '
+    name=$1 path=$2
+    ask() { gdbus call --session --dest "$name" --object-path "$path" --method "$@"; }
+    ask org.gnome.Shell.SearchProvider2.GetInitialResultSet "[\"2+3\"]" &&
+        ask org.kde.krunner1.Match 2+3 &&
+        pid=$(gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+            --method org.freedesktop.DBus.GetConnectionUnixProcessID "$name") &&
+        pid=${pid#(uint32 } && readlink "/proc/${pid%,)}/exe"' \
+    sh "$provider" "/${provider//.//}" 2>/dev/null)
+[[ "$answers" == "(['2+3'],)
+([('2+3', '5', "*")
+$prefix/bin/sumwright-search-provider" ]] || fail "the installed provider answers: $answers"
 appstreamcli validate --no-net --pedantic --explain "$prefix/share/metainfo/$app_id.metainfo.xml" \
     >"$scratch/appstream.log" || { cat "$scratch/appstream.log"; fail "metainfo"; }
 grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' \
@@ -65,26 +82,5 @@ for page in sumwright sumwright-eval sumwright-search-provider; do
     [ -z "$warnings" ] || fail "manual page $page: $warnings"
 done
 
-cpack -G DEB -B "$scratch/package" --config "$build_dir/CPackConfig.cmake" >/dev/null || fail "cpack"
-package=$(ls "$scratch"/package/sumwright_*.deb 2>/dev/null | head -n 1)
-if [ -z "$package" ]; then
-    fail "no Debian package"
-else
-    contents=$(dpkg-deb --contents "$package")
-    for file in "${installed_files[@]}"; do
-        grep -q " \./usr/$file\$" <<<"$contents" || fail "not in the package: /usr/$file"
-    done
-    dpkg-deb --fsys-tarfile "$package" | tar -xO "./usr/$service_file" |
-        grep -qx 'Exec=/usr/bin/sumwright-search-provider' ||
-        fail "the package's service file does not name the packaged program"
-    # Debian's own checks of a package; what it only suggests (its "info" tags) is left.
-    lintian --fail-on error,warning "$package" >"$scratch/lintian.log" 2>&1 ||
-        { cat "$scratch/lintian.log"; fail "lintian"; }
-    depends=$(dpkg-deb --field "$package" Depends)
-    for library in libqt5widgets5 libqt5dbus5 libmpfr6 libgmp10; do
-        grep -q "$library" <<<"$depends" || fail "the package does not depend on $library: $depends"
-    done
-fi
-
-[ "$failures" -eq 0 ] && echo "installation and package checked"
+[ "$failures" -eq 0 ] && echo "installation checked"
 exit $((failures > 0))
