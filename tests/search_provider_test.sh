@@ -5,6 +5,9 @@
 # Usage: search_provider_test.sh PROVIDER FAKE_KLIPPER BUS_NAME OBJECT_PATH ICON_NAME VERSION
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/session_bus.sh"
+# gdbus writes replies in the locale's character set, and the expected replies are in UTF-8: a build
+# in the C locale would otherwise see "?" for every "√" and "×".
+export LC_ALL=C.UTF-8
 
 # Runs `checks` or `idle_checks` on a bus of its own, started by dbus-run-session.
 if [ "${1:-}" = --on-the-bus ]; then
