@@ -23,10 +23,10 @@ WINDOW_PACKAGES=(fonts-dejavu-core)
 TEST_PACKAGES=(locales desktop-file-utils appstream groff-base dpkg-dev file lintian clang-format
     sollya gappa dbus libglib2.0-bin)
 # scripts/package builds the Debian packages in a clean chroot with pbuilder and checks them with
-# lintian, reprotest (which varies the time with faketime and the file order with disorderfs) and
-# autopkgtest.
+# lintian, reprotest (which varies the time with faketime, the file order with disorderfs and the
+# locale among those of locales-all) and autopkgtest.
 PACKAGE_PACKAGES=(git xz-utils dpkg-dev pbuilder debootstrap lintian reprotest faketime disorderfs
-    autopkgtest)
+    locales-all autopkgtest)
 # The fuzz targets need clang, its libFuzzer runtime, and llvm-symbolizer to report a finding.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev llvm)
 COMMA_LOCALE=de_DE.UTF-8

@@ -31,7 +31,6 @@ installed_files=(
     share/man/man1/sumwright.1.gz
     share/man/man1/sumwright-eval.1.gz
     share/man/man1/sumwright-search-provider.1.gz
-    share/doc/sumwright/copyright
     share/doc/sumwright/changelog.gz
 )
 
@@ -42,6 +41,8 @@ else
     cmake --install "$1" --prefix "$prefix" >/dev/null || fail "cmake --install"
     empty_folders=$(find "$prefix" -type d -empty)
     [ -z "$empty_folders" ] || fail "empty folders installed: $empty_folders"
+    cmp -s "$prefix/share/doc/sumwright/LICENSE" "$(dirname "${BASH_SOURCE[0]}")/../LICENSE" ||
+        fail "the licence is not installed"
 fi
 for file in "${installed_files[@]}"; do
     [ -f "$prefix/$file" ] || fail "not installed: $file"
@@ -71,8 +72,6 @@ answers=$(dbus-run-session --config-file="$scratch/session.conf" -- sh -c '
 $prefix/bin/sumwright-search-provider" ]] || fail "the installed provider answers: $answers"
 appstreamcli validate --no-net --pedantic --explain "$prefix/share/metainfo/$app_id.metainfo.xml" \
     >"$scratch/appstream.log" || { cat "$scratch/appstream.log"; fail "metainfo"; }
-grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' \
-    "$prefix/share/doc/sumwright/copyright" || fail "the copyright file is not machine-readable"
 zcat "$prefix/share/doc/sumwright/changelog.gz" >"$scratch/changelog"
 [ "$(dpkg-parsechangelog --file "$scratch/changelog" --show-field Version)" = \
     "$("$prefix/bin/sumwright-eval" --version | cut -d' ' -f2)" ] ||
