@@ -153,9 +153,11 @@ int run_calculator(int argc, char* argv[]) {
     // Read before Qt takes its own options out of the arguments.
     const std::optional<QString> expression = expression_argument(arguments_of(argc, argv));
     // Sizes are in logical pixels: on a 2× screen the window keeps its size and its text stays
-    // sharp.
+    // sharp. Qt 6 always scales so, and has deprecated the attributes that ask Qt 5 to.
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+#endif
     // The window paints with Qt's raster engine only. Loading Qt's OpenGL integration for X11
     // would cost start-up time and memory for nothing; an integration the user chose stands.
     if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION")) {
