@@ -484,7 +484,10 @@ private slots:
 
     void long_text_shrinks_to_fit_and_grows_back() {
         auto* input = input_line(*window);
-        type_text("1234567890+1234567890");
+        // Wider than the line at the starting 12 points with room to spare: Qt 6's offscreen
+        // screen has 96 dots per inch where Qt 5's has 100, so its points take fewer pixels.
+        const QString text = "1234567890+1234567890+123";
+        type_text(text);
         const int shrunk = input->font().pointSize();
         QVERIFY(shrunk < 12);
         QVERIFY(shrunk > Calculator::MIN_FONT);
@@ -497,7 +500,7 @@ private slots:
         QVERIFY(widened <= 18);
         QVERIFY(fits(input, widened));
 
-        for (int i = 0; i < 20; ++i) {
+        for (qsizetype i = 1; i < text.size(); ++i) {
             press(Qt::Key_Backspace);
         }
         QCOMPARE(input->text(), QString("1"));

@@ -107,9 +107,11 @@ const QColor GREY{128, 128, 128};
 const QColor RED{255, 0, 0};
 const QColor LIGHT_GREY{204, 204, 204};
 
-// Rendering blends the edges of text; its core keeps nearly the exact colour.
+// Rendering blends the edges of text; its core keeps nearly the exact colour. A stem that the
+// font's hinting leaves between pixels loses a little: Noto Sans's "1" at 18 px, the default sans
+// font of Qt 6's offscreen platform where it is installed, keeps 251 of 255.
 inline bool close_to(const QColor& actual, const QColor& expected) {
-    constexpr int TOLERANCE = 3;
+    constexpr int TOLERANCE = 8;
     return std::abs(actual.red() - expected.red()) <= TOLERANCE &&
            std::abs(actual.green() - expected.green()) <= TOLERANCE &&
            std::abs(actual.blue() - expected.blue()) <= TOLERANCE;
