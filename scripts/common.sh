@@ -5,12 +5,15 @@ set -euo pipefail
 
 PROJECT_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD_DIR=$PROJECT_ROOT/build
+QT6_DIR=$PROJECT_ROOT/build-qt6
 SANITIZE_DIR=$PROJECT_ROOT/build-sanitize
 FUZZ_DIR=$PROJECT_ROOT/build-fuzz
 
 # qdbusxml2cpp, of qtbase5-dev-tools, generates the search provider's D-Bus adaptors.
 BUILD_PACKAGES=(g++ make cmake pkg-config qtbase5-dev qtbase5-dev-tools libmpfr-dev libgmp-dev
     libgtest-dev libbenchmark-dev)
+# The same release build against Qt 6, in QT6_DIR; qt6-base-dev-tools has Qt 6's qdbusxml2cpp.
+QT6_PACKAGES=(qt6-base-dev qt6-base-dev-tools)
 
 # The window draws its labels in whatever font the machine has; this makes sure there is one.
 WINDOW_PACKAGES=(fonts-dejavu-core)
@@ -85,6 +88,11 @@ build_tree() {
 # The tree the calculator runs from and the tests run in.
 build_targets() {
     build_tree "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release -- "$@"
+}
+
+# The same against Qt 6.
+build_qt6_targets() {
+    build_tree "$QT6_DIR" -DCMAKE_BUILD_TYPE=Release -DSUMWRIGHT_QT=6 -- "$@"
 }
 
 # Generates a locale such as de_DE.UTF-8 unless it is installed already.
