@@ -90,9 +90,10 @@ build_targets() {
     build_tree "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release -- "$@"
 }
 
-# The same against Qt 6.
+# The same against Qt 6, without the proofs, which concern the sources, not Qt: the tree above
+# runs them.
 build_qt6_targets() {
-    build_tree "$QT6_DIR" -DCMAKE_BUILD_TYPE=Release -DSUMWRIGHT_QT=6 -- "$@"
+    build_tree "$QT6_DIR" -DCMAKE_BUILD_TYPE=Release -DSUMWRIGHT_QT=6 -DSUMWRIGHT_PROOFS=OFF -- "$@"
 }
 
 # Generates a locale such as de_DE.UTF-8 unless it is installed already.
