@@ -60,6 +60,16 @@ void send(const Keys& keys) {
     }
 }
 
+// Presses Tab until the widget has the focus; false if the focus never reaches it.
+bool tab_to(QWidget* widget) {
+    constexpr int ENOUGH_TABS_FOR_EVERY_CONTROL = 40;
+    for (int tabs = 0;
+         tabs < ENOUGH_TABS_FOR_EVERY_CONTROL && QApplication::focusWidget() != widget; ++tabs) {
+        press(Qt::Key_Tab);
+    }
+    return QApplication::focusWidget() == widget;
+}
+
 using Action = std::variant<Click, Press>;
 
 struct Step {
@@ -412,14 +422,97 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), window.get());
     }
 
+    // A key that Tab has focused keeps the focus when it is pressed, so that Space presses it
+    // again.
     void tab_then_space_presses_a_key() {
         auto* seven = key(*window, "7");
-        for (int tabs = 0; tabs < 40 && QApplication::focusWidget() != seven; ++tabs) {
-            press(Qt::Key_Tab);
-        }
-        QCOMPARE(QApplication::focusWidget(), seven);
+        QVERIFY(tab_to(seven));
         press(Qt::Key_Space, Qt::NoModifier, " ");
-        QCOMPARE(input_line(*window)->text(), QString("7"));
+        press(Qt::Key_Space, Qt::NoModifier, " ");
+        QCOMPARE(input_line(*window)->text(), QString("77"));
+        QCOMPARE(QApplication::focusWidget(), seven);
+    }
+
+    // After a click into the input line, a click on any key gives the keyboard back to the window,
+    // so that "=" calculates again instead of joining the text.
+    void a_click_on_a_key_takes_the_keyboard_from_the_input_line_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<Keys>("keys");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("C") << "Decimal"
+                           << "C" << us_keys("2+2=") << "2+2"
+                           << "4";
+        QTest::newRow("=") << "Decimal"
+                           << "=" << us_keys("2+2=") << "2+2"
+                           << "4";
+        QTest::newRow("a digit, then keypad Enter")
+            << "Decimal"
+            << "7" << us_keys("*6") + Keys{KEYPAD_ENTER} << "7×6"
+            << "42";
+        QTest::newRow("a key the mode does not take") << "Binary"
+                                                      << "7" << us_keys("11+1=") << "11+1"
+                                                      << "100";
+    }
+
+    void a_click_on_a_key_takes_the_keyboard_from_the_input_line() {
+        QFETCH(QString, mode);
+        QFETCH(QString, label);
+        QFETCH(Keys, keys);
+        QFETCH(QString, input);
+        QFETCH(QString, result);
+        select_mode(*window, mode);
+        auto* line = input_line(*window);
+        QTest::mouseClick(line, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), line);
+        click(*window, label);
+        QCOMPARE(QApplication::focusWidget(), window.get());
+        send(keys);
+        QCOMPARE(line->text(), input);
+        QCOMPARE(result_line(*window)->text(), result);
+    }
+
+    // The mode list keeps the keys that make it a list; every other key reaches the window.
+    void keys_typed_on_the_mode_list_reach_the_window_data() {
+        QTest::addColumn<Keys>("keys");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("signs and keypad Enter") << us_keys("7*6") + Keys{KEYPAD_ENTER} << "7×6"
+                                                << "42";
+        QTest::newRow("letters, not a mode's first letter") << us_keys("cos60=") << "cos60"
+                                                            << "0.5";
+        QTest::newRow("backspace")
+            << us_keys("12") + Keys{{Qt::Key_Backspace, Qt::NoModifier, "\b"}} + us_keys("=") << "1"
+            << "1";
+    }
+
+    void keys_typed_on_the_mode_list_reach_the_window() {
+        QFETCH(Keys, keys);
+        QFETCH(QString, input);
+        QFETCH(QString, result);
+        auto* selector = mode_selector(*window);
+        QVERIFY(tab_to(selector));
+        send(keys);
+        QCOMPARE(input_line(*window)->text(), input);
+        QCOMPARE(result_line(*window)->text(), result);
+        QCOMPARE(selector->currentText(), QString("Decimal"));
+    }
+
+    void the_mode_list_keeps_its_own_keys() {
+        auto* selector = mode_selector(*window);
+        QVERIFY(tab_to(selector));
+        press(Qt::Key_Down);
+        QCOMPARE(selector->currentText(), QString("Binary"));
+        QVERIFY(tab_to(selector));
+        press(Qt::Key_End);
+        QCOMPARE(selector->currentText(), QString("Octal"));
+        QVERIFY(tab_to(selector));
+        press(Qt::Key_Space, Qt::NoModifier, " ");
+        QTRY_VERIFY(selector->view()->isVisible());
+        QTest::keyClick(selector->view(), Qt::Key_Escape);
+        QTRY_VERIFY(!selector->view()->isVisible());
+        QCOMPARE(selector->currentText(), QString("Octal"));
     }
 
     // A mode change clears everything, so a wheel passing over the list must not make one.

@@ -48,6 +48,14 @@ constexpr int WIDE_STRETCH = 5;
 constexpr int NARROW_STRETCH = 1;
 constexpr int GRID_STRETCH = 6;
 
+// The keys of the mode list: moving through the modes, and Space, F4 and Alt+Down to open the list.
+bool is_list_key(int key) {
+    constexpr int LIST_KEYS[] = {Qt::Key_Up,     Qt::Key_Down,     Qt::Key_Left, Qt::Key_Right,
+                                 Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End,
+                                 Qt::Key_Space,  Qt::Key_F4};
+    return std::find(std::begin(LIST_KEYS), std::end(LIST_KEYS), key) != std::end(LIST_KEYS);
+}
+
 // A mode change clears the expression, the result and the last answer, so the wheel of a pointer
 // that merely passes over the list must not change it: the list turns only once the user has
 // focused it, by a click or by Tab.
@@ -56,6 +64,10 @@ constexpr int GRID_STRETCH = 6;
 // picking the current mode again, Escape or a click elsewhere changes nothing, and the list would
 // keep the focus and take every key typed next. So whenever its popup closes, the window takes the
 // focus back.
+//
+// While the list has the focus it keeps only the keys that make it a list; every other key goes on
+// to the window, as if the window had the focus, so that nothing typed there is lost. Letters too
+// go into the expression, as in "cos30", rather than pick the mode they begin.
 class ModeList : public QComboBox {
 public:
     ModeList() { setFocusPolicy(Qt::StrongFocus); }
@@ -72,6 +84,14 @@ protected:
             window()->setFocus();
         }
         return QComboBox::eventFilter(watched, event);
+    }
+
+    void keyPressEvent(QKeyEvent* event) override {
+        if (is_list_key(event->key())) {
+            QComboBox::keyPressEvent(event);
+        } else {
+            event->ignore();
+        }
     }
 
     void wheelEvent(QWheelEvent* event) override {
@@ -246,11 +266,21 @@ void Calculator::on_button_click() {
     if (clicked == buttons_.end()) {
         return;
     }
+    take_focus_after_click(**clicked);
     const QString text = GRID_KEYS[clicked - buttons_.begin()].text;
     if (text != "ANS" && backend_.base() != DECIMAL_BASE && !allowed_chars_.contains(text)) {
         return;
     }
     handle_input(text);
+}
+
+// A click on a key gives the keyboard back to the window, from the input line or the mode list, so
+// that "=" and the keypad's Enter typed next calculate again. A key that Tab has focused keeps the
+// focus, so that Space presses it again.
+void Calculator::take_focus_after_click(const QPushButton& clicked) {
+    if (!clicked.hasFocus()) {
+        setFocus();
+    }
 }
 
 // Reaches the window when it has the focus itself, or when the focused widget does not use the key:

@@ -53,6 +53,7 @@ private slots:
 
 private:
     void init_ui();
+    void take_focus_after_click(const QPushButton& clicked);
     void handle_input(const QString& sender);
     void evaluate_input();
     void apply_font_scaling();
