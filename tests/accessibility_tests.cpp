@@ -63,9 +63,42 @@ private slots:
         }
         QCOMPARE(accessible_text(input_line(*window), QAccessible::Name), QString("expression"));
         QCOMPARE(accessible_text(result_line(*window), QAccessible::Name), QString("result"));
-        // A list speaks its current choice as its name, and what it chooses as its description.
+        // On Linux a list speaks its current choice as its name, so what it chooses is in its
+        // description.
         QCOMPARE(accessible_text(mode_selector(*window), QAccessible::Description),
-                 QString("Decimal, binary or octal numbers"));
+                 QString("Number mode: decimal, binary or octal numbers"));
+    }
+
+    // Unavailable keys keep their look and stay enabled; a screen reader hears in the description
+    // that the mode does not take them.
+    void keys_the_mode_does_not_take_say_so_data() {
+        QTest::addColumn<QStringList>("modes");
+        QTest::addColumn<QStringList>("unavailable");
+        const QStringList decimal_only{"e", "π", "nlog", "sin", "cos", "tan", "n√", "%", "."};
+        QTest::newRow("Binary") << QStringList{"Binary"}
+                                << decimal_only +
+                                       QStringList{"2", "3", "4", "5", "6", "7", "8", "9"};
+        QTest::newRow("Octal") << QStringList{"Octal"} << decimal_only + QStringList{"8", "9"};
+        QTest::newRow("Decimal after Binary") << QStringList{"Binary", "Decimal"} << QStringList{};
+        QTest::newRow("Octal after Binary")
+            << QStringList{"Binary", "Octal"} << decimal_only + QStringList{"8", "9"};
+    }
+
+    void keys_the_mode_does_not_take_say_so() {
+        QFETCH(QStringList, modes);
+        QFETCH(QStringList, unavailable);
+        for (const QString& mode : modes) {
+            select_mode(*window, mode);
+        }
+        const QString mark = QString("; unavailable in %1 mode").arg(modes.back());
+        for (QPushButton* key : grid_keys(*window)) {
+            const QString description = accessible_text(key, QAccessible::Description);
+            QVERIFY2(description.endsWith(mark) == unavailable.contains(key->text()),
+                     qPrintable(key->text() + ": " + description));
+            QVERIFY2(!description.contains("unavailable") || unavailable.contains(key->text()),
+                     qPrintable(key->text() + ": " + description));
+            QVERIFY(key->isEnabled());
+        }
     }
 };
 

@@ -33,6 +33,7 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cstddef>
 #include <initializer_list>
 #include <iterator>
 #include <limits>
@@ -169,6 +170,13 @@ void describe(QWidget* widget, const char* name, const char* description) {
     widget->setAccessibleDescription(description);
 }
 
+// An unavailable key keeps its look and stays enabled, as its style shows it; a screen reader,
+// which would call it available, hears it in the key's description instead.
+QString key_description(const GridKey& key, bool available, const QString& mode) {
+    const QString description = key.description;
+    return available ? description : QString("%1; unavailable in %2 mode").arg(description, mode);
+}
+
 } // namespace
 
 Calculator::Calculator() {
@@ -193,7 +201,9 @@ void Calculator::init_ui() {
         mode_selector_->addItem(QString::fromUtf8(mode.name.data(), mode.name.size()));
     }
     mode_selector_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    describe(mode_selector_, "number mode", "Decimal, binary or octal numbers");
+    // Screen readers on Linux hear a list's current choice as its name, so its purpose goes into
+    // the description.
+    describe(mode_selector_, "number mode", "Number mode: decimal, binary or octal numbers");
     // Connected only after filling, so that selecting the first item applies no mode.
     connect(mode_selector_, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &Calculator::update_allowed_chars);
@@ -370,9 +380,12 @@ void Calculator::update_allowed_chars() {
     allowed_chars_ =
         QString::fromUtf8(backend_.allowed_chars().data(), backend_.allowed_chars().size());
     const bool decimal = backend_.base() == DECIMAL_BASE;
-    for (QPushButton* key : buttons_) {
+    for (std::size_t index = 0; index < buttons_.size(); ++index) {
+        QPushButton* key = buttons_[index];
         const bool available = decimal || allowed_chars_.contains(key->text());
         key->setStyleSheet(available ? KEY_STYLE : UNAVAILABLE_KEY_STYLE);
+        key->setAccessibleDescription(
+            key_description(GRID_KEYS[index], available, mode_selector_->currentText()));
     }
     input_line_->clear();
     result_line_->clear();
