@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The window program's options: --help and --version answer at once, with no display at all, and so
-# does an option that neither the program nor Qt knows. Qt's own options go on to Qt.
+# does a mistake in the arguments. Qt's own options go on to Qt. Without a display the program says
+# so in one line.
 set -u
 calculator=$1
 version=$2
@@ -36,9 +37,9 @@ output=$(without_display -style fusion -stylesheet=none.qss -reverse --platform 
 [ "$output" = "sumwright $version" ] || fail "more of Qt's options before --version: $output"
 
 usage=$(without_display --help)
-# unknown ARGUMENTS...: an option that neither the program nor Qt knows is a usage error, named on
-# standard error with the usage after it, and no window opens.
-unknown() {
+# usage_error NAME MESSAGE ARGUMENTS...: a usage error, named on standard error with the usage after
+# it; no window opens.
+usage_error() {
     local name=$1 message=$2
     shift 2
     local output errors status
@@ -48,15 +49,52 @@ unknown() {
     [ "$status" = 2 ] && [ -z "$output" ] && [ "$errors" = "sumwright: $message
 $usage" ] || fail "$name: status $status, stdout: $output, stderr: $errors"
 }
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-unknown "an unknown long option" "Unknown option 'bogus'." --bogus
-unknown "an unknown option after Qt's" "Unknown option 'bogus'." -platform offscreen -bogus
-unknown "an unknown short option" "Unknown option 'x'." -x
-unknown "a Qt option without its value" "Missing value after '-platform'." -platform
-unknown "a control character is shown, not sent" "Unknown option 'U+001B]0;xU+0007'." \
+usage_error "an unknown long option" "Unknown option 'bogus'." --bogus
+usage_error "an unknown option after Qt's" "Unknown option 'bogus'." -platform offscreen -bogus
+usage_error "an unknown short option" "Unknown option 'x'." -x
+usage_error "a Qt option without its value" "Missing value after '-platform'." -platform
+usage_error "a control character is shown, not sent" "Unknown option 'U+001B]0;xU+0007'." \
     $'--\e]0;x\a'
+# Any argument that is not an option, and a second --expression, would otherwise be dropped.
+usage_error "an argument that is not an option" "Unexpected argument '2+2'." 2+2
+usage_error "an argument among Qt's options" "Unexpected argument '2+2'." -platform offscreen 2+2
+usage_error "an argument after --" "Unexpected argument '--expression=2'." -- --expression=2
+usage_error "a second --expression" "--expression may be given only once." \
+    --expression 2+2 --expression 3+3
+usage_error "a second --expression=" "--expression may be given only once." \
+    --expression=2+2 -expression=2+2
 without_display --help >/dev/full 2>/dev/null && fail "--help to a full disk exits 0"
+
+# cannot_open NAME MESSAGE [VARIABLE=VALUE...] -- ARGUMENTS...: Qt cannot open the display, and the
+# program says which in one line and exits 1. Qt takes its platform from -platform, else from
+# QT_QPA_PLATFORM, else X11 (the environment unset here could choose Wayland on some desktops).
+cannot_open() {
+    local name=$1 message=$2 variables=()
+    shift 2
+    while [ "$1" != -- ]; do
+        variables+=("$1")
+        shift
+    done
+    shift
+    local output errors status
+    # The bound only keeps a window that opens by mistake from holding the test forever.
+    output=$(timeout 20 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
+        "${variables[@]}" "$calculator" "$@" 2>"$scratch/errors")
+    status=$?
+    errors=$(cat "$scratch/errors")
+    [ "$status" = 1 ] && [ -z "$output" ] && [ "$errors" = "sumwright: $message" ] ||
+        fail "$name: status $status, stdout: $output, stderr: $errors"
+}
+cannot_open "no display" "cannot open display: DISPLAY is not set" --
+cannot_open "no display, with an expression" "cannot open display: DISPLAY is not set" -- \
+    --expression 2+2
+cannot_open "a display that no server serves" "cannot open display :65535" DISPLAY=:65535 --
+cannot_open "Qt's -display" "cannot open display :65534" -- -display :65534
+cannot_open "a Wayland display" "cannot open display sumwright-none" QT_QPA_PLATFORM=wayland \
+    WAYLAND_DISPLAY=sumwright-none --
+cannot_open "a platform that is not there" "cannot start Qt's platform 'none'" -- -platform none
+cannot_open "a control character is shown, not sent" "cannot open display :1U+001B]0;x" \
+    $'DISPLAY=:1\e]0;x' --
 
 # --expression needs its TEXT; without one the program says so, with the usage, and opens no window.
 for missing in --expression -expression; do

@@ -5,16 +5,21 @@
 #include <QApplication>
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QMessageLogContext>
 #include <QStringList>
+#include <QtGlobal>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <optional>
+#include <vector>
 
 namespace {
 
 constexpr int USAGE_ERROR = 2;
+constexpr int CANNOT_START = 1;
 
 constexpr auto HELP_DESCRIPTION = "An exact desktop calculator with decimal, binary and octal "
                                   "modes.\n\nQt's own options, such as -platform NAME and -style "
@@ -103,7 +108,24 @@ QStringList arguments_of(int argc, char* argv[]) {
     return arguments;
 }
 
-// Answers what needs no window: the help, the version and a mistake in the options, which are
+// What is wrong with the arguments, or nothing: an option that neither the program nor Qt knows, an
+// option without its value, any argument that is not an option, and a second --expression, which
+// would otherwise be dropped without a word.
+std::optional<QString> mistake_in(const QCommandLineParser& parser, bool understood,
+                                  const Options& options) {
+    if (!understood) {
+        return parser.errorText();
+    }
+    if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty()) {
+        return QString("Unexpected argument '%1'.").arg(extra.first());
+    }
+    if (parser.values(options.expression).size() > 1) {
+        return QString("--expression may be given only once.");
+    }
+    return std::nullopt;
+}
+
+// Answers what needs no window: the help, the version and a mistake in the arguments, which are
 // answered before any window exists, so that they need no display. Returns the exit status, or
 // nothing when the window is to open.
 std::optional<int> answer_without_window(int argc, char* argv[]) {
@@ -111,14 +133,15 @@ std::optional<int> answer_without_window(int argc, char* argv[]) {
     const Options options;
     add_options(parser, options);
     const bool understood = parser.parse(arguments_of(argc, argv));
-    if (understood && !parser.isSet(options.help) && !parser.isSet(options.version)) {
+    const std::optional<QString> mistake = mistake_in(parser, understood, options);
+    if (!mistake && !parser.isSet(options.help) && !parser.isSet(options.version)) {
         return std::nullopt;
     }
     // The help names the program as it was started, which Qt reads from its core application.
     QCoreApplication core(argc, argv);
-    if (!understood) {
-        write(stderr, "sumwright: " + without_control_characters(parser.errorText()) + "\n" +
-                          parser.helpText());
+    if (mistake) {
+        write(stderr,
+              "sumwright: " + without_control_characters(*mistake) + "\n" + parser.helpText());
         return USAGE_ERROR;
     }
     const QString text = parser.isSet(options.help)
@@ -129,6 +152,82 @@ std::optional<int> answer_without_window(int argc, char* argv[]) {
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;
+}
+
+// What the program says when Qt cannot open a display: the display that Qt's X11 or Wayland
+// platform tried, or the platform asked for when it is another one. Qt takes its platform from
+// -platform, else from QT_QPA_PLATFORM, else X11; of a list to try in turn ("wayland;xcb") and of
+// a platform's parameters ("xcb:...") its first name counts.
+QString cannot_start(const QStringList& arguments) {
+    QCommandLineParser parser;
+    const Options options;
+    add_options(parser, options);
+    parser.parse(arguments);
+    QString platform = parser.value("platform");
+    if (platform.isEmpty()) {
+        platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    }
+    platform = platform.section(';', 0, 0).section(':', 0, 0);
+    if (platform.startsWith("wayland")) {
+        return "cannot open display " + qEnvironmentVariable("WAYLAND_DISPLAY", "wayland-0");
+    }
+    if (!platform.isEmpty() && platform != "xcb") {
+        return QString("cannot start Qt's platform '%1'").arg(platform);
+    }
+    const QString display =
+        parser.isSet("display") ? parser.value("display") : qEnvironmentVariable("DISPLAY");
+    return display.isEmpty() ? "cannot open display: DISPLAY is not set"
+                             : "cannot open display " + display;
+}
+
+// A message that Qt logged while it started.
+struct HeldMessage {
+    QtMsgType type;
+    // Qt's logging passes literals here, which live as long as the program.
+    const char* file;
+    int line;
+    const char* function;
+    const char* category;
+    QString text;
+};
+
+// Qt reports a display it cannot open with a few warnings and then a fatal message, after which it
+// aborts with advice on reinstalling. While the application object is made, its messages are held
+// back: a fatal one ends the program with one line that says what failed, and otherwise they go on
+// to Qt's handler as they came.
+struct HeldBack {
+    std::mutex mutex;
+    QString failure;
+    QtMessageHandler qt_handler = nullptr;
+    std::vector<HeldMessage> messages;
+};
+HeldBack held_back;
+
+void hold_message(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    const std::lock_guard lock(held_back.mutex);
+    if (type == QtFatalMsg) {
+        write(stderr, "sumwright: " + without_control_characters(held_back.failure) + "\n");
+        // Nothing has been made yet that needs an orderly end.
+        std::_Exit(CANNOT_START);
+    }
+    held_back.messages.push_back(
+        {type, context.file, context.line, context.function, context.category, text});
+}
+
+void hold_messages(const QString& failure) {
+    held_back.failure = failure;
+    held_back.qt_handler = qInstallMessageHandler(hold_message);
+}
+
+void pass_held_messages_on() {
+    qInstallMessageHandler(held_back.qt_handler);
+    const std::lock_guard lock(held_back.mutex);
+    for (const HeldMessage& message : held_back.messages) {
+        const QMessageLogContext context(message.file, message.line, message.function,
+                                         message.category);
+        held_back.qt_handler(message.type, context, message.text);
+    }
+    held_back.messages.clear();
 }
 
 } // namespace
@@ -163,7 +262,9 @@ int run_calculator(int argc, char* argv[]) {
     if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION")) {
         qputenv("QT_XCB_GL_INTEGRATION", "none");
     }
+    hold_messages(cannot_start(arguments_of(argc, argv)));
     QApplication application(argc, argv);
+    pass_held_messages_on();
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(SUMWRIGHT_APP_ID);
     Calculator calculator;
