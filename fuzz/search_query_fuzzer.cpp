@@ -29,8 +29,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (const QVariantMap& meta : metas) {
         const QString expression = meta.value("id").toString();
-        if (meta.value("name").toString() != engine_result(expression) ||
-            meta.value("description").toString() != expression + " =") {
+        const QString result = meta.value("name").toString();
+        if (result != engine_result(expression) ||
+            meta.value("description").toString() != "= " + expression ||
+            meta.value("clipboardText").toString() != result) {
             std::abort();
         }
     }

@@ -73,12 +73,14 @@ launched() {
         fail "$(printf 'launch %s, expected %s, but the launches were:\n%s' "$count" "$expected" "$launches")"
 }
 
+# The result is the title, and the description beside it reads as the rest of an equation,
+# "= EXPRESSION". GNOME Shell copies the clipboard text, the title, when the result is chosen.
 meta() {
-    printf "{'description': <'%s ='>, 'gicon': <'%s'>, 'id': <'%s'>, 'name': <'%s'>}" \
-        "$1" "$icon" "$1" "$2"
+    printf "{'clipboardText': <'%s'>, 'description': <'= %s'>, 'gicon': <'%s'>, 'id': <'%s'>, 'name': <'%s'>}" \
+        "$2" "$1" "$icon" "$1" "$2"
 }
 match() {
-    printf "('%s', '%s', '%s', 100, 1.0, {'actions': <['copy']>, 'subtext': <'%s ='>})" \
+    printf "('%s', '%s', '%s', 100, 1.0, {'actions': <['copy']>, 'subtext': <'= %s'>})" \
         "$1" "$2" "$icon" "$1"
 }
 

@@ -15,8 +15,9 @@ struct Calculation {
     QString expression;
     // The result text exactly as the window shows it.
     QString result;
-    // What the search shows under the result: the expression and " =".
-    QString description() const { return expression + " ="; }
+    // What the search shows beside the result, after it in both desktops, so that the two read as
+    // an equation: "1267650600228229401496703205376  = 2^100".
+    QString description() const { return "= " + expression; }
 };
 
 // The longest expression taken for a calculation, in characters; a search is typed, and a longer

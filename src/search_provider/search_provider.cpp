@@ -35,6 +35,8 @@ QStringList SearchProvider::GetSubsearchResultSet(const QStringList& /*previous_
 }
 
 // Identifiers that are not calculations, which GNOME Shell never sends, get no description.
+// GNOME Shell copies a result's clipboard text when the result is chosen, so Enter in the overview
+// both copies the result and opens the window.
 ResultMetas SearchProvider::GetResultMetas(const QStringList& identifiers) {
     emit called();
     ResultMetas metas;
@@ -43,6 +45,7 @@ ResultMetas SearchProvider::GetResultMetas(const QStringList& identifiers) {
             metas.append({{"id", identifier},
                           {"name", found->result},
                           {"description", found->description()},
+                          {"clipboardText", found->result},
                           {"gicon", ICON_NAME}});
         }
     }
