@@ -1,6 +1,8 @@
 // Any bytes, as the words of a GNOME Shell search and as a KRunner query, give at most one result:
-// the engine's own result text for the expression the words make, or nothing.
+// the engine's own result text for the expression the words make, or nothing. KRunner, told by the
+// runner's metadata which queries to skip, never skips one that has a result.
 #include "backend.h"
+#include "krunner_filter.h"
 #include "search_provider.h"
 
 #include <QString>
@@ -42,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     }
     for (const RemoteMatch& match : matches) {
-        if (match.text != engine_result(match.id)) {
+        if (match.text != engine_result(match.id) || !krunner_calls_for(query)) {
             std::abort();
         }
     }
