@@ -13,7 +13,9 @@ fail() {
     failures=$((failures + 1))
 }
 
-without_display() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$calculator" "$@"; }
+# The bound only keeps a window that opens by mistake, on a platform given, from holding the test
+# forever.
+without_display() { timeout 20 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$calculator" "$@"; }
 
 for option in --version -v; do
     output=$(without_display "$option")
@@ -90,8 +92,10 @@ cannot_open "no display, with an expression" "cannot open display: DISPLAY is no
     --expression 2+2
 cannot_open "a display that no server serves" "cannot open display :65535" DISPLAY=:65535 --
 cannot_open "Qt's -display" "cannot open display :65534" -- -display :65534
+# Wayland's library itself complains on standard error when there is no runtime folder, as there
+# is in every desktop session.
 cannot_open "a Wayland display" "cannot open display sumwright-none" QT_QPA_PLATFORM=wayland \
-    WAYLAND_DISPLAY=sumwright-none --
+    WAYLAND_DISPLAY=sumwright-none XDG_RUNTIME_DIR="$scratch" --
 cannot_open "a platform that is not there" "cannot start Qt's platform 'none'" -- -platform none
 cannot_open "a control character is shown, not sent" "cannot open display :1U+001B]0;x" \
     $'DISPLAY=:1\e]0;x' --
