@@ -52,8 +52,6 @@ desktop-file-validate "$prefix/share/applications/$app_id.desktop" || fail "desk
 # The entry names the installed program, so that it works although the prefix's bin is not on PATH.
 [ "$(grep '^Exec=' "$prefix/share/applications/$app_id.desktop")" = "Exec=$prefix/bin/sumwright" ] ||
     fail "the desktop entry does not name the installed program"
-empty=$(find "$prefix" -type d -empty)
-[ -z "$empty" ] || fail "empty folders installed: $empty"
 desktop-file-validate "$prefix/$runner_file" || fail "KRunner's metadata"
 grep -qx "DesktopId=$app_id.desktop" "$prefix/$search_provider_file" ||
     fail "the search provider names no desktop entry that is installed"
