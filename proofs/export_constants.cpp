@@ -3,8 +3,10 @@
 // text, so a coefficient changed in the code is a coefficient changed in the proof.
 
 #include "fast/atan_core.h"
+#include "fast/compensated_power.h"
 #include "fast/exp_core.h"
 #include "fast/log_core.h"
+#include "fast/power_core.h"
 #include "fast/tables.h"
 
 #include <cstdio>
@@ -30,6 +32,7 @@ constexpr Constant CONSTANTS[] = {
     {"LN2_HI", LN2_HI},
     {"LN2_LO", LN2_LO},
     {"LOG_CORE_ERROR", LOG_CORE_ERROR},
+    {"LOG_ERROR_MARGIN", LOG_ERROR_MARGIN},
     {"EXP_C3", EXP_C3},
     {"EXP_C4", EXP_C4},
     {"LN2_STEP_HI", LN2_STEP_HI},
@@ -37,10 +40,14 @@ constexpr Constant CONSTANTS[] = {
     {"LN2_STEP_LO", LN2_STEP_LO},
     {"INVERSE_LN2_STEP", INVERSE_LN2_STEP},
     {"EXP_CORE_ERROR", EXP_CORE_ERROR},
+    {"POWER_ERROR_MARGIN", POWER_ERROR_MARGIN},
+    {"COMPENSATED_POWER_ERROR", COMPENSATED_POWER_ERROR},
     {"ATAN_C3", ATAN_C3},
     {"ATAN_C5", ATAN_C5},
     {"ATAN_C7", ATAN_C7},
     {"ATAN_C9", ATAN_C9},
+    {"ATAN_FLOOR_ERROR", ATAN_FLOOR_ERROR},
+    {"ATAN_CORRECTION_ERROR", ATAN_CORRECTION_ERROR},
     {"HALF_PI_HI", HALF_PI.hi},
     {"HALF_PI_LO", HALF_PI.lo},
 };

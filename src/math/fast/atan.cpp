@@ -21,7 +21,8 @@
 //     a <= 1 (atan_assembly_at_most_one.g)    0x1.76p-100 R (2^-99.5) + 0x1.c8p-52 |v.hi|^3
 //     a > 1 (atan_assembly_above_one.g)       0x1.36p-103 R (2^-102.7) + 0x1.c8p-52 |v.hi|^3
 //   (for a < 2^-10, i = 0 and v = a: the error is C's and the truncation's alone.)
-// The rounding test is given 2^-88 R + 2^-50 |v.hi|^3.
+// The rounding test is given ATAN_FLOOR_ERROR R + ATAN_CORRECTION_ERROR |v.hi|^3, that is
+// 2^-88 R + 2^-50 |v.hi|^3.
 
 #include "atan_core.h"
 #include "double_double.h"
@@ -44,8 +45,6 @@ constexpr double RETURNS_ARGUMENT_BELOW = 0x1p-27;
 // From here on pi/2 - atan(x) < 1/x <= 2^-53, and the double nearest pi/2 lies 6.1e-17 below
 // pi/2: atan(x) is within its half-ulp of 1.1e-16.
 constexpr double RETURNS_HALF_PI_FROM = 0x1p53;
-constexpr double FLOOR_ERROR = 0x1p-88;
-constexpr double CORRECTION_ERROR = 0x1p-50;
 
 // a = head + tail with head of 43 significant bits: head * c and tail * c are exact for every
 // table point c = i / 512, which has at most 9 significant bits.
@@ -127,7 +126,8 @@ std::optional<double> atan(double x) {
     }
     const ReducedAtan r = a <= 1.0 ? atan_at_most_one(a) : atan_above_one(a);
     const double v_cubed = r.v_hi * r.v_hi * r.v_hi;
-    const double error = FLOOR_ERROR * r.value.hi + CORRECTION_ERROR * std::fabs(v_cubed);
+    const double error =
+        detail::ATAN_FLOOR_ERROR * r.value.hi + detail::ATAN_CORRECTION_ERROR * std::fabs(v_cubed);
     const std::optional<double> magnitude = detail::round_if_certain(r.value.hi, r.value.lo, error);
     if (!magnitude) {
         return std::nullopt;

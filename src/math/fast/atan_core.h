@@ -10,6 +10,11 @@ inline constexpr double ATAN_C5 = 0x1.999999999999ap-3;
 inline constexpr double ATAN_C7 = -0x1.2492492492492p-3;
 inline constexpr double ATAN_C9 = 0x1.c71c71c71c71cp-4;
 
+// What the rounding test is given: ATAN_FLOOR_ERROR R + ATAN_CORRECTION_ERROR |v.hi|^3, with
+// R = |atan(x)| (atan.cpp).
+inline constexpr double ATAN_FLOOR_ERROR = 0x1p-88;
+inline constexpr double ATAN_CORRECTION_ERROR = 0x1p-50;
+
 // atan(v) - v from v's high part.
 inline double atan_series_correction(double v) {
     const double s = v * v;

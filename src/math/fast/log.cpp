@@ -16,9 +16,8 @@ std::optional<double> log(double x) {
         return x > 0.0 ? x : std::numeric_limits<double>::quiet_NaN();
     }
     const detail::DoubleDouble v = detail::log_core(x);
-    constexpr double error_margin = 1.125;
-    return detail::round_if_certain(v.hi, v.lo,
-                                    error_margin * detail::LOG_CORE_ERROR * std::fabs(v.hi));
+    return detail::round_if_certain(
+        v.hi, v.lo, detail::LOG_ERROR_MARGIN * detail::LOG_CORE_ERROR * std::fabs(v.hi));
 }
 
 } // namespace lib::fast

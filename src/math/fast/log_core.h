@@ -20,7 +20,8 @@
 //     |z| / |log x| < 1.48                                                 0x1.30p-84 (2^-83.75)
 //   for r = 1 and e = 0 every other term is an exact zero, and the result is log1p_small's:
 //     below 2^-84.3 |z| <= 2^-84.3 (1 + 2^-10.9) |log x|.
-// LOG_CORE_ERROR states 2^-82 to keep a margin.
+// LOG_CORE_ERROR states 2^-82 to keep a margin, and log(x) gives the rounding test
+// LOG_ERROR_MARGIN times that.
 
 #include "double_double.h"
 #include "tables.h"
@@ -31,6 +32,7 @@
 namespace lib::fast::detail {
 
 inline constexpr double LOG_CORE_ERROR = 0x1p-82;
+inline constexpr double LOG_ERROR_MARGIN = 1.125;
 
 struct LogReduction {
     int exponent;

@@ -10,7 +10,7 @@
 //     low part and y's each bring half of one), which exp_core's reduction takes;
 //   |t - T| <= 0x1.3cp-84 (2^-83.70) |y.hi log_x.hi|, log_core's error and the product's roundings;
 //   so the result lies within 0x1.94p-2 (0.40) (EXP_CORE_ERROR + |t.hi| LOG_CORE_ERROR) of x^y,
-//   and the rounding test, given 1.125 times that sum, keeps a wide margin.
+//   and the rounding test, given POWER_ERROR_MARGIN (1.125) times that sum, keeps a wide margin.
 // Near overflow, |t| = 709.8 makes the bound about 2^-72, and the test still settles all but
 // about one case in 2^18.
 
@@ -33,6 +33,8 @@ inline constexpr double CLEAR_OVERFLOW_EXPONENT = 709.8;
 inline constexpr double CLEAR_UNDERFLOW_EXPONENT = -745.2;
 // Below this |y log x|, x^y lies within 2^-59 of 1 and rounds to 1.
 inline constexpr double ROUNDS_TO_ONE_EXPONENT = 0x1p-60;
+// The rounding test is given this many times EXP_CORE_ERROR + |t.hi| LOG_CORE_ERROR.
+inline constexpr double POWER_ERROR_MARGIN = 1.125;
 
 // x^(y.hi + y.lo) for finite x > 0, x != 1, finite y.hi != 0 and |y.lo| <= 2^-53 |y.hi|.
 inline std::optional<double> positive_power(double x, DoubleDouble y) {
@@ -52,9 +54,8 @@ inline std::optional<double> positive_power(double x, DoubleDouble y) {
     DoubleDouble t = multiply(log_x, y.hi);
     t.lo += log_x.hi * y.lo;
     const ScaledDoubleDouble v = exp_core(t);
-    constexpr double error_margin = 1.125;
     const double relative_error =
-        error_margin * (EXP_CORE_ERROR + std::fabs(t.hi) * LOG_CORE_ERROR);
+        POWER_ERROR_MARGIN * (EXP_CORE_ERROR + std::fabs(t.hi) * LOG_CORE_ERROR);
     return round_scaled_if_certain(v.hi, v.lo, relative_error * v.hi, v.exponent);
 }
 
