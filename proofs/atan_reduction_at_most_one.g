@@ -3,7 +3,8 @@
 # against the value it computes. Proven here: a c and the tail's product are exact (a's head
 # keeps 43 bits, c at most 9), so is a - c (Sterbenz), and so is the denominator's low part;
 # the quotient, one reciprocal corrected by the exact remainder of the first quotient, is within
-# the budget of v. Where a = c, v = 0 exactly; otherwise |a - c| >= ulp(a) >= 2^-62.
+# the budget of v. Where a = c, v = 0 exactly; otherwise |a - c| >= ulp(a) >= 2^-62 (both shown
+# by atan_reduced_argument.g).
 
 #@-Eprecision=100
 @rnd = float<ieee_64, ne>;

@@ -3,9 +3,8 @@
 # polynomial of atan_polynomial.sollya less its first term.
 #
 # v is the high part of the reduced argument, |v| <= 2^-10 (1 + 2^-40). Where it is not 0 (which
-# gives 0 exactly) it is at least 2^-115: below 1, a - c is a nonzero multiple of ulp(a) >= 2^-62
-# over 1 + a c <= 2; above 1, 1 - a c is a multiple of 2^-61 over a + c < 2^54, or v = 1/a with
-# a < 2^53. So v^3 stays far above the underflow threshold.
+# gives 0 exactly) it is at least 0x1.8cp-63 (atan_reduced_argument.g), well above the 2^-116
+# taken here; so v^3 stays far above the underflow threshold.
 
 @rnd = float<ieee_64, ne>;
 

@@ -13,6 +13,8 @@
 //     exact 1 + a c or a + c, and one reciprocal corrected by the first quotient's remainder:
 //     relative to v for a <= 1 (atan_reduction_at_most_one.g)              0x1.30p-100 (2^-99.75)
 //     absolute for a > 1, where R > pi/4 (atan_reduction_above_one.g)      0x1.00p-110
+//   v itself: exactly 0 where a = c or a c = 1, otherwise at least 0x1.8cp-63 (2^-62.4) in
+//     magnitude, far from underflow (atan_reduced_argument.g)
 //   C against its polynomial, relative to |v.hi|^3 (atan_series.g)           0x1.48p-53 (2^-52.6)
 //   the polynomial against atan (atan_polynomial.sollya): the stored coefficients' rounding
 //     0x1.6p-56 |v|^3 (2^-55.5), the series' truncation 0x1.8p-104 |v| (2^-103.4)
@@ -20,7 +22,10 @@
 //     and the tails' roundings:
 //     a <= 1 (atan_assembly_at_most_one.g)    0x1.76p-100 R (2^-99.5) + 0x1.c8p-52 |v.hi|^3
 //     a > 1 (atan_assembly_above_one.g)       0x1.36p-103 R (2^-102.7) + 0x1.c8p-52 |v.hi|^3
-//   (for a < 2^-10, i = 0 and v = a: the error is C's and the truncation's alone.)
+//     a <= 2^-10, where i = 0, the table adds its pair {0, 0} and v = a
+//       (atan_assembly_index_zero.g)          0x1.ccp-104 R (2^-103.2) + 0x1.44p-52 |v.hi|^3
+//     a = c, where v = 0: the table's pair, its tails rounded
+//       (atan_reduced_argument.g)             0x1.08p-105 R (2^-104.95)
 // The rounding test is given ATAN_FLOOR_ERROR R + ATAN_CORRECTION_ERROR |v.hi|^3, that is
 // 2^-88 R + 2^-50 |v.hi|^3.
 

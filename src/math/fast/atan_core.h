@@ -1,6 +1,7 @@
 #pragma once
 
-// The arctangent's odd series on the reduced argument v, |v| <= 2^-10 (1 + 2^-40).
+// The arctangent's odd series on the reduced argument v, |v| <= 2^-10 (1 + 2^-40), and v either 0
+// or at least 0x1.8cp-63 in magnitude (proofs/atan_reduced_argument.g).
 
 namespace lib::fast::detail {
 
