@@ -1,7 +1,9 @@
 # The assembly of atan for 1 < a < 2^53 (atan_above_one in atan.cpp):
 #     atan(a) = pi/2 - atan(c) - V - g(V),  g(v) = atan(v) - v,
 # computed as HALF_PI_HI - t_hi - v_hi summed exactly, and the tails added in double. As for
-# a <= 1, one part of the error is relative to R = atan(a) > pi/4, one to |v_hi|^3.
+# a <= 1, one part of the error is relative to R = atan(a) > pi/4, one to |v_hi|^3 (the first two
+# budgets), and the low part lo splits the same way (the last two, for atan_rounding_margin.g).
+# v = 0 (a c = 1) is one of the cases covered.
 #
 # What the other files establish:
 #   check_tables: HALF_PI_HI + HALF_PI_LO rounds pi/2 to nearest twice, t_hi + t_lo atan(c);
@@ -39,6 +41,9 @@ part_R = (h_hi + h_lo - HALF_PI) - (t_hi + t_lo - ATC) - e_v - d1 * v_hi + e_v *
     + (h_lo - t_lo) * ((1 + e2) * (1 + e4) * (1 + e5) - 1)
     - v_lo * ((1 + e3) * (1 + e4) * (1 + e5) - 1);
 part_cube = -e_c - d3 - l * m1 - (C_over_cube + e_c) * ((1 + e3) * (1 + e4) * (1 + e5) - 1);
+lo_R = (f_lo + s_lo) * (1 + e1) * (1 + e5) + (h_lo - t_lo) * (1 + e2) * (1 + e4) * (1 + e5)
+    - v_lo * (1 + e3) * (1 + e4) * (1 + e5);
+lo_cube = -(C_over_cube + e_c) * (1 + e3) * (1 + e4) * (1 + e5);
 
 { HALF_PI in [1.57079632679489661923132169163975144209858469968755291048747229615390820,
               1.57079632679489661923132169163975144209858469968755291048747229615390821]
@@ -49,6 +54,8 @@ part_cube = -e_c - d3 - l * m1 - (C_over_cube + e_c) * ((1 + e3) * (1 + e4) * (1
   /\ |e4| <= 1b-53 /\ |e5| <= 1b-53 /\ C_over_cube in [-0.33334, -0.33333]
   -> |part_R / R| <= 0x1.36p-103  # budget
      /\ |part_cube| <= 0x1.c8p-52  # budget
+     /\ |lo_R / R| <= 0x1.92p-52  # budget
+     /\ |lo_cube| <= 0x1.60p-2  # budget
 }
 
 h_hi + h_lo - HALF_PI -> h_lo - (HALF_PI - h_hi);

@@ -2,12 +2,15 @@
 #     atan(a) = atan(c) + V + g(V),  g(v) = atan(v) - v,
 # computed as t_hi + v_hi summed exactly, and the tails t_lo, v_lo and the correction added in
 # double. Its error has two parts, which the rounding test is given apart: one relative to
-# R = atan(a), one relative to |v_hi|^3 (the correction and what rounds with it).
+# R = atan(a), one relative to |v_hi|^3 (the correction and what rounds with it); those are the
+# first two budgets. The last two split the low part lo (the head sum's remainder and the tails,
+# added) the same way, for atan_rounding_margin.g.
 #
 # What the other files establish:
 #   check_tables: t_hi + t_lo rounds atan(c) to nearest twice; atan(c) >= atan(2^-9).
 #   atan_reduction_at_most_one.g: v = v_hi + v_lo = V (1 + e_v), |e_v| <= 0x1.30p-100, v_hi = RN(v)
-#     (fast_two_sum); 2^-63 <= |V| <= 2^-10 (where a = c, V = 0 and v is exact).
+#     (fast_two_sum); 2^-63 <= |V| <= 2^-10 (where a = c, V = 0 and v = 0 exactly, and
+#     atan_reduced_argument.g takes that case).
 #   atan_series.g: the correction is C(v_hi) + e_c v_hi^3, |e_c| <= 0x1.48p-53, where
 #     C(v) / v^3 = ATAN_C3 + v^2 (...) lies within 2^-21 of -1/3.
 #   |g(V)| <= |V|^3 / 3 < 2^-31.
@@ -35,6 +38,8 @@ part_R = (t_hi + t_lo - ATC) + (v - V) + s_lo * e3 + t_lo * ((1 + e2) * (1 + e3)
     + v_lo * ((1 + e1) * (1 + e2) * (1 + e3) - 1);
 part_cube = e_c + d3 - ((v_hi - V) / v_hi) * m
     + (C_over_cube + e_c) * ((1 + e1) * (1 + e2) * (1 + e3) - 1);
+lo_R = s_lo * (1 + e3) + t_lo * (1 + e2) * (1 + e3) + v_lo * (1 + e1) * (1 + e2) * (1 + e3);
+lo_cube = (C_over_cube + e_c) * (1 + e1) * (1 + e2) * (1 + e3);
 
 { ATC in [0x1.fffeaaadp-10, 0.7854] /\ V in [-1b-10, 1b-10] /\ |V| >= 1b-63 /\ |G| <= 1b-31
    /\ |e_v| <= 0x1.30p-100 /\ |e_c| <= 0x1.48p-53 /\ |d3| <= 0x1.6p-56 /\ |d1| <= 0x1.8p-104
@@ -42,6 +47,8 @@ part_cube = e_c + d3 - ((v_hi - V) / v_hi) * m
    /\ C_over_cube in [-0.33334, -0.33333]
   -> |(part_R + d1 * v_hi) / R| <= 0x1.76p-100  # budget
      /\ |part_cube| <= 0x1.c8p-52  # budget
+     /\ |lo_R / R| <= 0x1.8cp-51  # budget
+     /\ |lo_cube| <= 0x1.60p-2  # budget
 }
 
 (part_R + d1 * v_hi) / R -> ((t_hi + t_lo - ATC) + s_lo * e3 + t_lo * ((1 + e2) * (1 + e3) - 1)) / ATC * (ATC / R)
@@ -55,4 +62,10 @@ v_lo / V -> -(1 + e_v) * ((v_hi - v) / v)  { V <> 0, v <> 0 };
     { V <> 0, v <> 0, v_hi <> 0 };
 t_hi + t_lo - ATC -> t_lo - (ATC - t_hi);
 (v - V) / V -> e_v  { V <> 0 };
-|(part_R + d1 * v_hi) / R| $ ATC in (1b-8, 1b-7, 1b-6, 1b-5, 1b-4, 1b-3, 1b-2, 1b-1);
+lo_R / R -> (s_lo / R) * (1 + e3) + (t_lo / ATC) * (ATC / R) * (1 + e2) * (1 + e3)
+    + (v_lo / V) * (V / R) * (1 + e1) * (1 + e2) * (1 + e3)  { R <> 0, ATC <> 0, V <> 0 };
+s_lo / R -> -((s_hi - (t_hi + v_hi)) / (t_hi + v_hi)) * ((t_hi / ATC) * (ATC / R) + (v_hi / V) * (V / R))
+    { R <> 0, ATC <> 0, V <> 0, t_hi + v_hi <> 0 };
+t_hi / ATC -> 1 + (t_hi - ATC) / ATC  { ATC <> 0 };
+t_lo / ATC -> (t_lo - (ATC - t_hi)) / ATC - (t_hi - ATC) / ATC  { ATC <> 0 };
+|(part_R + d1 * v_hi) / R|, |lo_R / R| $ ATC in (1b-8, 1b-7, 1b-6, 1b-5, 1b-4, 1b-3, 1b-2, 1b-1);

@@ -27,7 +27,8 @@
 //     a = c, where v = 0: the table's pair, its tails rounded
 //       (atan_reduced_argument.g)             0x1.08p-105 R (2^-104.95)
 // The rounding test is given ATAN_FLOOR_ERROR R + ATAN_CORRECTION_ERROR |v.hi|^3, that is
-// 2^-88 R + 2^-50 |v.hi|^3.
+// 2^-88 R + 2^-50 |v.hi|^3: the bound above and the test's own 2^-52 (|lo| + error) take at most
+// 0x1.18p-1 of it (atan_rounding_margin.g).
 
 #include "atan_core.h"
 #include "double_double.h"

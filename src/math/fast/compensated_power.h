@@ -12,7 +12,7 @@
 //   following every k's steps, lambda stays below 2^-47 and the result within 0x1.20p-92
 //     (2^-91.83) of x^k (pow_whole_recurrence.sollya).
 // The rounding test is given COMPENSATED_POWER_ERROR |hi|, far above that: the margin costs
-// nothing measurable.
+// nothing measurable (pow_whole_rounding_margin.g).
 
 #include "double_double.h"
 

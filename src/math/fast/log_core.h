@@ -21,7 +21,8 @@
 //   for r = 1 and e = 0 every other term is an exact zero, and the result is log1p_small's:
 //     below 2^-84.3 |z| <= 2^-84.3 (1 + 2^-10.9) |log x|.
 // LOG_CORE_ERROR states 2^-82 to keep a margin, and log(x) gives the rounding test
-// LOG_ERROR_MARGIN times that.
+// LOG_ERROR_MARGIN times that: the proven bound and the test's own 2^-52 (|lo| + error) take at
+// most 0x1.16p-2 of it (log_rounding_margin.g).
 
 #include "double_double.h"
 #include "tables.h"

@@ -10,7 +10,9 @@
 //     low part and y's each bring half of one), which exp_core's reduction takes;
 //   |t - T| <= 0x1.3cp-84 (2^-83.70) |y.hi log_x.hi|, log_core's error and the product's roundings;
 //   so the result lies within 0x1.94p-2 (0.40) (EXP_CORE_ERROR + |t.hi| LOG_CORE_ERROR) of x^y,
-//   and the rounding test, given POWER_ERROR_MARGIN (1.125) times that sum, keeps a wide margin.
+//   and the rounding test, given POWER_ERROR_MARGIN (1.125) times that sum, keeps a wide margin:
+//   with its own 2^-52 (|lo| + error), the bound takes at most 0x1.72p-2 of the error it is
+//   given, in the subnormal range too (power_rounding_margin.g).
 // Near overflow, |t| = 709.8 makes the bound about 2^-72, and the test still settles all but
 // about one case in 2^18.
 

@@ -1,12 +1,14 @@
 #pragma once
 
-// Ziv's rounding test: an approximation v = hi + lo known to lie within `error` of the exact
-// value settles the correctly rounded double only when both ends of [v - error, v + error]
+// Ziv's rounding test: an approximation v = hi + lo known to lie within a proven bound B of the
+// exact value settles the correctly rounded double only when both ends of [v - error, v + error]
 // round to the same double. Rounding to nearest is monotone, so the exact value, which lies
 // between the ends, rounds to that double too.
 //
-// `error` must exceed the proven bound by more than 2^-52 (|lo| + error), which absorbs the
-// rounding of lo -/+ error; each kernel's margin is many times that.
+// `error` must exceed B by at least 2^-52 (|lo| + error): the rounding of lo -/+ error, whichever
+// way it goes, takes at most half of that, and the ends still enclose the exact value
+// (proofs/rounding_test.g). Each caller's margin is proven to meet this: log_rounding_margin.g,
+// pow_whole_rounding_margin.g, power_rounding_margin.g and atan_rounding_margin.g.
 
 #include <bit>
 #include <cstdint>
@@ -41,9 +43,10 @@ inline double power_of_two(int exponent) {
 }
 
 // The integer nearest to a + b (ties to even) when every value in [a + b - error, a + b + error]
-// rounds to it, for a double a in [0, 2^53) and |b| <= ulp(a) / 2. Splits a into its nearest
-// integer n and the exact remainder f in [-1/2, 1/2], then decides on which side of +-1/2 the
-// small sum f + b lies.
+// rounds to it, for a double a in [0, 2^53), |b| <= ulp(a) / 2 and error at most 1/2, with the
+// same contract on error as round_if_certain. Splits a into an integer n and the exact remainder f
+// in [-1/2, 1/2], then decides on which side of +-1/2 the small sum f + b lies
+// (proofs/rounding_test_to_integer.g proves the split and each comparison).
 inline std::optional<double> round_to_integer_if_certain(double a, double b, double error) {
     constexpr double integer_shift = 0x1p52;
     const double n = a < integer_shift ? (a + integer_shift) - integer_shift : a;

@@ -1,0 +1,31 @@
+# The error log(x) gives the rounding test (log.cpp), against the bound log_core is proven to stay
+# within: with L = log x and hi + lo the normalised pair log_core returns,
+#     error = RN(LOG_ERROR_MARGIN LOG_CORE_ERROR |hi|)  (the first product is exact),
+#     B = 0x1.30p-84 |L|  (log_assembly.g; for x within 2^-10 of 1, log_core.h's figure
+#       2^-84.3 (1 + 2^-10.9) is below it),
+# and share = B / error + 2^-52 (|lo| / error + 1). share < 1 is rounding_test.g's contract
+# error - B >= 2^-52 (|lo| + error); the budget states how much of the error it takes.
+#
+# Negating hi, lo and L together changes neither error nor share, so L > 0 covers x < 1 too;
+# |L| ranges from log(1 + 2^-52) > 2^-54 to |log 2^-1074| < 745. x = 1 gives hi = lo = 0 and an
+# error of 0, which rounding_test.g's comment takes.
+
+@rnd = float<ieee_64, ne>;
+
+V = L * (1 + e);
+hi = rnd(V);
+lo = V - hi;
+error = rnd(LOG_ERROR_MARGIN * LOG_CORE_ERROR * hi);
+share = 0x1.30p-84 * L / error + 1b-52 * (|lo / error| + 1);
+
+{ L in [1b-54, 745] /\ |e| <= 0x1.30p-84
+  -> share <= 0x1.16p-2  # budget
+}
+
+0x1.30p-84 * L / error -> 0x1.30p-84 * (L / hi) * (hi / error)  { hi <> 0, error <> 0 };
+lo / error -> (lo / hi) * (hi / error)  { hi <> 0, error <> 0 };
+L / hi -> 1 / ((1 + e) * (1 + (hi - V) / V))  { L <> 0, V <> 0, hi <> 0 };
+hi / error -> 1 / (LOG_ERROR_MARGIN * LOG_CORE_ERROR
+    * (1 + (error - LOG_ERROR_MARGIN * LOG_CORE_ERROR * hi)
+    / (LOG_ERROR_MARGIN * LOG_CORE_ERROR * hi)))  { hi <> 0, error <> 0 };
+lo / hi -> -((hi - V) / V) / (1 + (hi - V) / V)  { V <> 0, hi <> 0 };
