@@ -194,10 +194,11 @@ struct HeldMessage {
 // Qt reports a display it cannot open with a few warnings and then a fatal message, after which it
 // aborts with advice on reinstalling. While the application object is made, its messages are held
 // back: a fatal one ends the program with one line that says what failed, and otherwise they go on
-// to Qt's handler as they came.
+// to Qt's handler as they came. What failed is worked out from the arguments only then, so a
+// start that succeeds pays nothing for it.
 struct HeldBack {
     std::mutex mutex;
-    QString failure;
+    QStringList arguments;
     QtMessageHandler qt_handler = nullptr;
     std::vector<HeldMessage> messages;
 };
@@ -206,7 +207,8 @@ HeldBack held_back;
 void hold_message(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     const std::lock_guard lock(held_back.mutex);
     if (type == QtFatalMsg) {
-        write(stderr, "sumwright: " + without_control_characters(held_back.failure) + "\n");
+        write(stderr,
+              "sumwright: " + without_control_characters(cannot_start(held_back.arguments)) + "\n");
         // Nothing has been made yet that needs an orderly end.
         std::_Exit(CANNOT_START);
     }
@@ -214,8 +216,8 @@ void hold_message(QtMsgType type, const QMessageLogContext& context, const QStri
         {type, context.file, context.line, context.function, context.category, text});
 }
 
-void hold_messages(const QString& failure) {
-    held_back.failure = failure;
+void hold_messages(const QStringList& arguments) {
+    held_back.arguments = arguments;
     held_back.qt_handler = qInstallMessageHandler(hold_message);
 }
 
@@ -262,7 +264,7 @@ int run_calculator(int argc, char* argv[]) {
     if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION")) {
         qputenv("QT_XCB_GL_INTEGRATION", "none");
     }
-    hold_messages(cannot_start(arguments_of(argc, argv)));
+    hold_messages(arguments_of(argc, argv));
     QApplication application(argc, argv);
     pass_held_messages_on();
     // Lets the desktop match the window to its menu entry and icon.
