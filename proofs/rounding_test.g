@@ -44,6 +44,9 @@ y_minus_hi_n = lo_n + t_n * B_n;
      /\ y_minus_hi_n - low_tail_n >= 0 /\ high_tail_n - y_minus_hi_n >= 0
 }
 
+# Both shares of lo + error lie in [0, 1]: Gappa finds it for lo / (lo + error) but, from version
+# 1.6 on, not for the other share unless it is written as the complement of the first.
+error / (lo + error) -> 1 - lo / (lo + error)  { lo + error <> 0 };
 (lo - error) / (lo + error) -> 1 - 2 * (error / (lo + error))  { lo + error <> 0 };
 y_minus_hi - low_tail -> ((error - B) / (lo + error) + (B / (lo + error)) * (1 + t)
     - (low_tail - (lo - error)) / (lo + error)) * (lo + error)  { lo + error <> 0 };
@@ -51,6 +54,7 @@ high_tail - y_minus_hi -> ((error - B) / (lo + error) + (B / (lo + error)) * (1 
     + (high_tail - (lo + error)) / (lo + error)) * (lo + error)  { lo + error <> 0 };
 B / (lo + error) -> error / (lo + error) - (error - B) / (lo + error)  { lo + error <> 0 };
 
+error_n / (error_n - lo_n) -> 1 + lo_n / (error_n - lo_n)  { error_n - lo_n <> 0 };
 (lo_n + error_n) / (error_n - lo_n) -> 2 * (error_n / (error_n - lo_n)) - 1
     { error_n - lo_n <> 0 };
 (lo_n - error_n) / (error_n - lo_n) -> -1  { error_n - lo_n <> 0 };
