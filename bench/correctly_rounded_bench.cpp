@@ -81,7 +81,9 @@ const std::vector<Arguments>& positive_doubles() {
 }
 
 const std::vector<Arguments>& near_one() {
-    static const auto args = sample([](Random& g) { return Arguments{draw::near_one(g), 0, 0}; });
+    static const auto args = sample([](Random& g) {
+        return Arguments{draw::near_one(g), 0, 0};
+    });
     return args;
 }
 
@@ -92,14 +94,30 @@ const std::vector<Arguments>& atan_arguments() {
     return args;
 }
 
-const auto fast_pow = [](const Arguments& a) { return lib::fast::pow(a.x, a.y); };
-const auto mpfr_pow = [](const Arguments& a) { return lib::mpfr_reference::pow(a.x, a.y); };
-const auto fast_pow_k = [](const Arguments& a) { return lib::fast::pow(a.x, a.k); };
-const auto mpfr_pow_k = [](const Arguments& a) { return lib::mpfr_reference::pow(a.x, a.k); };
-const auto fast_log = [](const Arguments& a) { return lib::fast::log(a.x); };
-const auto mpfr_log = [](const Arguments& a) { return lib::mpfr_reference::log(a.x); };
-const auto fast_atan = [](const Arguments& a) { return lib::fast::atan(a.x); };
-const auto mpfr_atan = [](const Arguments& a) { return lib::mpfr_reference::atan(a.x); };
+const auto fast_pow = [](const Arguments& a) {
+    return lib::fast::pow(a.x, a.y);
+};
+const auto mpfr_pow = [](const Arguments& a) {
+    return lib::mpfr_reference::pow(a.x, a.y);
+};
+const auto fast_pow_k = [](const Arguments& a) {
+    return lib::fast::pow(a.x, a.k);
+};
+const auto mpfr_pow_k = [](const Arguments& a) {
+    return lib::mpfr_reference::pow(a.x, a.k);
+};
+const auto fast_log = [](const Arguments& a) {
+    return lib::fast::log(a.x);
+};
+const auto mpfr_log = [](const Arguments& a) {
+    return lib::mpfr_reference::log(a.x);
+};
+const auto fast_atan = [](const Arguments& a) {
+    return lib::fast::atan(a.x);
+};
+const auto mpfr_atan = [](const Arguments& a) {
+    return lib::mpfr_reference::atan(a.x);
+};
 
 void fast_pow_e_to_y(benchmark::State& s) {
     run(s, e_to_y(), fast_pow);

@@ -47,25 +47,41 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     lib::add(a, b);
     lib::subtract(a, b);
     lib::multiply(a, b);
-    ignoring_failures([&] { lib::divide(a, b); });
+    ignoring_failures([&] {
+        lib::divide(a, b);
+    });
     ignoring_failures([&] {
         const double r = lib::modulo(a, b);
         require(std::isnan(r) || std::isnan(b) || std::signbit(r) == std::signbit(b));
     });
-    ignoring_failures([&] { lib::exponentiation(a, b); });
-    ignoring_failures([&] { lib::tetracion(a, b); });
+    ignoring_failures([&] {
+        lib::exponentiation(a, b);
+    });
+    ignoring_failures([&] {
+        lib::tetracion(a, b);
+    });
     ignoring_failures([&] {
         const double f = lib::factorial(a);
         if (a > 170) {
             require(f == INFINITY);
         }
     });
-    ignoring_failures([&] { lib::nth_root(a, b); });
+    ignoring_failures([&] {
+        lib::nth_root(a, b);
+    });
     check_trigonometric(lib::sinus(a));
     check_trigonometric(lib::cosinus(a));
-    ignoring_failures([&] { lib::tangens(a); });
-    ignoring_failures([&] { lib::cotanges(a); });
-    ignoring_failures([&] { lib::ln(a); });
-    ignoring_failures([&] { lib::log(a, b); });
+    ignoring_failures([&] {
+        lib::tangens(a);
+    });
+    ignoring_failures([&] {
+        lib::cotanges(a);
+    });
+    ignoring_failures([&] {
+        lib::ln(a);
+    });
+    ignoring_failures([&] {
+        lib::log(a, b);
+    });
     return 0;
 }

@@ -113,7 +113,9 @@ TEST_P(Boundaries, FastPathMatchesMpfr) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FastPaths, Boundaries, testing::ValuesIn(boundary_families()),
-                         [](const auto& info) { return std::string(info.param.id); });
+                         [](const auto& info) {
+                             return std::string(info.param.id);
+                         });
 
 // Found by a check aimed at the table boundaries: the arctangent's table index came from
 // a * 512 + 0.5 truncated, and the addition rounds 0x1.fffffffffffffp-2 + 0.5 up to 1, so the

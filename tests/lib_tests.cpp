@@ -56,7 +56,11 @@ void expect_results(double (*function)(double, double), const std::vector<Binary
 void expect_failures(double (*function)(double, double), const std::vector<BinaryFailure>& cases) {
     for (const auto& [a, b, message] : cases) {
         SCOPED_TRACE(shortest_text(a) + ", " + shortest_text(b));
-        expect_failure([&] { function(a, b); }, message);
+        expect_failure(
+            [&] {
+                function(a, b);
+            },
+            message);
     }
 }
 
@@ -191,7 +195,11 @@ TEST(Tetracion, Failures) {
 
 TEST(Tetracion, ATowerThatNeverSettlesFailsInsteadOfRunningOn) {
     // Next to e^(1/e) the tower creeps towards e by ever smaller steps.
-    expect_failure([] { lib::tetracion(1.444667861009766, 1e18); }, "Too many steps to compute");
+    expect_failure(
+        [] {
+            lib::tetracion(1.444667861009766, 1e18);
+        },
+        "Too many steps to compute");
 }
 
 TEST(Factorial, MultipliesUpwardFromOne) {
@@ -214,7 +222,11 @@ TEST(Factorial, MultipliesUpwardFromOne) {
 TEST(Factorial, OperandsThatAreNotWholeAndAtLeastZeroFail) {
     for (double n : {-3.0, -1e308, 2.5, inf, -inf, nan}) {
         SCOPED_TRACE(n);
-        expect_failure([n] { lib::factorial(n); }, "Factorial needs a whole number of at least 0");
+        expect_failure(
+            [n] {
+                lib::factorial(n);
+            },
+            "Factorial needs a whole number of at least 0");
     }
 }
 
@@ -279,7 +291,11 @@ TEST(Trigonometry, SineCosineAndTangentOfDegrees) {
         if (tangent) {
             EXPECT_IDENTICAL(*tangent, lib::tangens(x));
         } else {
-            expect_failure([x] { lib::tangens(x); }, tangent_undefined);
+            expect_failure(
+                [x] {
+                    lib::tangens(x);
+                },
+                tangent_undefined);
         }
     }
 }
@@ -332,9 +348,21 @@ TEST(Trigonometry, Cotangent) {
     EXPECT_IDENTICAL(1.73205, lib::cotanges(30 * degree));
     EXPECT_IDENTICAL(0.577350538379377, lib::cotanges(60 * degree));
     const char cotangent_undefined[] = "Cotangent undefined for angles where tangent is zero";
-    expect_failure([] { lib::cotanges(0); }, cotangent_undefined);
-    expect_failure([] { lib::cotanges(180 * degree); }, cotangent_undefined);
-    expect_failure([] { lib::cotanges(90 * degree); }, tangent_undefined);
+    expect_failure(
+        [] {
+            lib::cotanges(0);
+        },
+        cotangent_undefined);
+    expect_failure(
+        [] {
+            lib::cotanges(180 * degree);
+        },
+        cotangent_undefined);
+    expect_failure(
+        [] {
+            lib::cotanges(90 * degree);
+        },
+        tangent_undefined);
 }
 
 TEST(Constants, SeriesAndMachinsFormula) {
@@ -392,9 +420,17 @@ TEST(Ln, GivesWhatTheHundredPlainStepsGive) {
 TEST(Ln, Failures) {
     for (double x : {0.0, -0.0, -1.0, -inf}) {
         SCOPED_TRACE(x);
-        expect_failure([x] { lib::ln(x); }, "ln is undefined for x <= 0");
+        expect_failure(
+            [x] {
+                lib::ln(x);
+            },
+            "ln is undefined for x <= 0");
     }
-    expect_failure([] { lib::ln(largest); }, "Numeric overflow");
+    expect_failure(
+        [] {
+            lib::ln(largest);
+        },
+        "Numeric overflow");
 }
 
 TEST(Log, RoundedToEightPlaces) {
@@ -433,7 +469,11 @@ TEST(Statelessness, MpfrSettingsAreRestored) {
     lib::sinus(1);
     lib::ln(7);
     lib::exponentiation(2, 0.5);
-    expect_failure([] { lib::nth_root(10, 0.001); }, "Numeric overflow");
+    expect_failure(
+        [] {
+            lib::nth_root(10, 0.001);
+        },
+        "Numeric overflow");
     EXPECT_EQ(mpfr_get_emin(), -5000);
     EXPECT_EQ(mpfr_get_emax(), 5000);
     EXPECT_EQ(mpfr_flags_save(), 0u);

@@ -98,7 +98,9 @@ inline bool show_and_activate(Calculator& window) {
 // Resizes the shown window and waits until its resize handling has run.
 inline bool resize_window(Calculator& window, int width, int height) {
     window.resize(width, height);
-    return QTest::qWaitFor([&] { return window.width() == width && window.height() == height; });
+    return QTest::qWaitFor([&] {
+        return window.width() == width && window.height() == height;
+    });
 }
 
 const QColor BLACK{0, 0, 0};

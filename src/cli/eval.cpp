@@ -89,8 +89,9 @@ bool same_ignoring_case(std::string_view a, std::string_view b) {
 // A mode name in any letter case, as the engine spells it; a name that is no mode is a mistake to
 // report, not a reason to calculate in another base.
 bool read_mode(std::string_view name, std::string_view& mode) {
-    const auto* found = std::ranges::find_if(
-        MODES, [name](const Mode& known) { return same_ignoring_case(name, known.name); });
+    const auto* found = std::ranges::find_if(MODES, [name](const Mode& known) {
+        return same_ignoring_case(name, known.name);
+    });
     if (found == std::end(MODES)) {
         return false;
     }

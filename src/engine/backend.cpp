@@ -61,11 +61,15 @@ public:
             const OperatorRow& row = row_of(token);
             switch (row.grouping) {
             case Grouping::Left:
-                move_ops_while([&](int top) { return top >= row.weight; });
+                move_ops_while([&](int top) {
+                    return top >= row.weight;
+                });
                 ops.push_back(token);
                 break;
             case Grouping::Right:
-                move_ops_while([&](int top) { return top > row.weight; });
+                move_ops_while([&](int top) {
+                    return top > row.weight;
+                });
                 ops.push_back(token);
                 break;
             case Grouping::Root:
@@ -80,7 +84,9 @@ public:
         if (bad_root_index) {
             throw EvaluationError("Root index must be a positive number");
         }
-        move_ops_while([](int) { return true; });
+        move_ops_while([](int) {
+            return true;
+        });
         return std::move(output);
     }
 
@@ -96,7 +102,9 @@ private:
             output.pop_back();
         }
         const int weight = OPERATORS[root].weight;
-        move_ops_while([weight](int top) { return top >= weight; });
+        move_ops_while([weight](int top) {
+            return top >= weight;
+        });
         ops.push_back(Token::root_item(root, index));
     }
 

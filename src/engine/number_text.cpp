@@ -55,8 +55,9 @@ double round_whole_number(std::string_view text, const Mode& mode) {
 
 double read_decimal_fraction(std::string_view text) {
     const bool one_point = std::count(text.begin(), text.end(), '.') == 1;
-    const bool has_digit =
-        std::any_of(text.begin(), text.end(), [](char c) { return c != '-' && c != '.'; });
+    const bool has_digit = std::any_of(text.begin(), text.end(), [](char c) {
+        return c != '-' && c != '.';
+    });
     if (!one_point || !has_digit) {
         throw EvaluationError("Invalid number '" + std::string(text) + "'");
     }
@@ -116,8 +117,9 @@ std::string shortest_decimal_text(double value) {
         return std::string(text);
     }
     std::string digits;
-    std::copy_if(text.begin(), text.begin() + e, std::back_inserter(digits),
-                 [](char c) { return c != '-' && c != '.'; });
+    std::copy_if(text.begin(), text.begin() + e, std::back_inserter(digits), [](char c) {
+        return c != '-' && c != '.';
+    });
     const std::string sign = value < 0 ? "-" : "";
     if (exponent < 0) {
         return sign + "0." + std::string(-exponent - 1, '0') + digits;

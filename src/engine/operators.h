@@ -41,15 +41,25 @@ inline constexpr OperatorRow OPERATORS[] = {
     {"%", 3, Grouping::Left, 2, TOO_FEW_FOR_BINARY, lib::modulo},
     {"^", 4, Grouping::Right, 2, TOO_FEW_FOR_BINARY, lib::exponentiation},
     {"!", 5, Grouping::Right, 1, "No operand for factorial",
-     [](double x, double) { return lib::factorial(x); }},
+     [](double x, double) {
+         return lib::factorial(x);
+     }},
     {"√", 5, Grouping::Root, 1, "Missing value for root",
-     [](double radicand, double index) { return lib::nth_root(radicand, index); }},
+     [](double radicand, double index) {
+         return lib::nth_root(radicand, index);
+     }},
     {"sin", 5, Grouping::Right, 1, "No operand for sin",
-     [](double x, double) { return lib::sinus(x * DEGREE); }},
+     [](double x, double) {
+         return lib::sinus(x * DEGREE);
+     }},
     {"cos", 5, Grouping::Right, 1, "No operand for cos",
-     [](double x, double) { return lib::cosinus(x * DEGREE); }},
+     [](double x, double) {
+         return lib::cosinus(x * DEGREE);
+     }},
     {"tan", 5, Grouping::Right, 1, "No operand for tan",
-     [](double x, double) { return lib::tangens(x * DEGREE); }},
+     [](double x, double) {
+         return lib::tangens(x * DEGREE);
+     }},
     // The base is written in front: 2log8 is the logarithm of 8 to base 2.
     {"log", 5, Grouping::Right, 2, TOO_FEW_FOR_BINARY, lib::log},
 };

@@ -18,8 +18,9 @@ bool is_keypad_decimal(const QKeyEvent& event) {
 
 // Control characters (Tab, Return, Escape, Ctrl with a letter) are commands, not text.
 bool is_printable(const QString& text) {
-    return !text.isEmpty() &&
-           std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c.isPrint();
+    });
 }
 
 } // namespace
@@ -32,8 +33,10 @@ QString typed_text(const QKeyEvent& event) {
     if (is_keypad_decimal(event)) {
         return ".";
     }
-    const auto* mapped = std::find_if(std::begin(KEY_MAP), std::end(KEY_MAP),
-                                      [key](const MappedKey& m) { return m.code == key; });
+    const auto* mapped =
+        std::find_if(std::begin(KEY_MAP), std::end(KEY_MAP), [key](const MappedKey& m) {
+            return m.code == key;
+        });
     if (mapped != std::end(KEY_MAP)) {
         return mapped->text;
     }

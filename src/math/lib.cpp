@@ -217,7 +217,9 @@ double tetracion(double x, double n) {
     }
     // Built from the top down: each level is x to the power of the tower above it. Starting from
     // 1, since x to the power 1 is x, the tower of height n is n such steps.
-    return iterate(1, n, [x](double tower) { return exponentiation(x, tower); });
+    return iterate(1, n, [x](double tower) {
+        return exponentiation(x, tower);
+    });
 }
 
 double factorial(double n) {

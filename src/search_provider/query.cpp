@@ -24,8 +24,9 @@ qsizetype code_points(const QString& text) {
 // Whether the postfix list does anything with its numbers: any token that is not a number is an
 // operator, a function or a root.
 bool applies_an_operator(const TokenList& output) {
-    return std::any_of(output.begin(), output.end(),
-                       [](const Token& token) { return token.kind != Token::Kind::Number; });
+    return std::any_of(output.begin(), output.end(), [](const Token& token) {
+        return token.kind != Token::Kind::Number;
+    });
 }
 
 } // namespace

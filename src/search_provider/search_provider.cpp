@@ -96,8 +96,9 @@ void SearchProvider::Run(const QString& match_id, const QString& action_id) {
     } else if (action_id != COPY_ACTION) {
         refuse(QDBusError::InvalidArgs, "No such action");
     } else if (const auto found = calculation(match_id)) {
-        copy_to_clipboard(found->result,
-                          [expression = found->expression] { start_window(expression); });
+        copy_to_clipboard(found->result, [expression = found->expression] {
+            start_window(expression);
+        });
     } else {
         refuse(QDBusError::InvalidArgs, "Not a calculation");
     }

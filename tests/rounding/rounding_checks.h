@@ -150,9 +150,13 @@ inline std::vector<Category> pow_categories() {
              return Arguments{near_one(g), random_sign(g, log_uniform(g, -10, 60)), 0};
          }},
         {"y log x in [700, 712] (overflow edge)",
-         [](Random& g) { return exponent_near(g, 700.0, 712.0); }},
+         [](Random& g) {
+             return exponent_near(g, 700.0, 712.0);
+         }},
         {"y log x in [-760, -700] (subnormal range)",
-         [](Random& g) { return exponent_near(g, -760.0, -700.0); }},
+         [](Random& g) {
+             return exponent_near(g, -760.0, -700.0);
+         }},
         {"subnormal x, y in [-1.1, 1.1]",
          [](Random& g) {
              return Arguments{std::ldexp(uniform(g, 0.0, 1.0), -1022), uniform(g, -1.1, 1.1), 0};
