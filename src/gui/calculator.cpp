@@ -143,7 +143,9 @@ QIcon built_in_icon() {
     QIcon icon;
     for (const int size : BUILT_IN_ICON_SIZES) {
         QFile file(QString(":/icons/%1.rgba").arg(size));
-        file.open(QIODevice::ReadOnly);
+        if (!file.open(QIODevice::ReadOnly)) {
+            continue;
+        }
         const QByteArray pixels = file.readAll();
         // The image reads size * size pixels of four bytes from the data, whatever its length.
         constexpr int bytes_per_pixel = 4;
