@@ -9,30 +9,23 @@ QT6_DIR=$PROJECT_ROOT/build-qt6
 SANITIZE_DIR=$PROJECT_ROOT/build-sanitize
 FUZZ_DIR=$PROJECT_ROOT/build-fuzz
 
-# qdbusxml2cpp, of qtbase5-dev-tools, generates the search provider's D-Bus adaptors.
-BUILD_PACKAGES=(g++ make cmake pkg-config qtbase5-dev qtbase5-dev-tools libmpfr-dev libgmp-dev
-    libgtest-dev libbenchmark-dev)
-# The same release build against Qt 6, in QT6_DIR; qt6-base-dev-tools has Qt 6's qdbusxml2cpp.
-QT6_PACKAGES=(qt6-base-dev qt6-base-dev-tools)
+# What the build needs is debian/control's Build-Depends, installed by apt's own resolver under
+# the build profiles that pick its optional parts:
+#   nocheck                the programs alone, without the tests and what they need;
+#   pkg.sumwright.qt6      against Qt 6 rather than Qt 5;
+#   pkg.sumwright.proofs   with the machine checks of the error bounds (Sollya and Gappa).
+RUN_PROFILES=nocheck
+TEST_PROFILES=pkg.sumwright.proofs
+QT6_PROFILE=pkg.sumwright.qt6
 
-# The window draws its labels in whatever font the machine has; this makes sure there is one.
+# Beyond the build: the window draws its labels in whatever font the machine has, and this makes
+# sure there is one; without a display it runs on a virtual X display.
 WINDOW_PACKAGES=(fonts-dejavu-core)
-# The window tests run a second time in a locale whose decimal separator is a comma, the one that
-# tests/CMakeLists.txt names.
-# The installation tests validate the desktop files, build the Debian package and check it.
+VIRTUAL_DISPLAY_PACKAGES=(xvfb xauth)
 # clang-format checks that the sources keep their format.
-# Sollya and Gappa check the error bounds of the fast building blocks (proofs/). The search
-# provider's tests start a private session bus (dbus) and call it with gdbus (libglib2.0-bin).
-TEST_PACKAGES=(locales desktop-file-utils appstream groff-base dpkg-dev file lintian clang-format
-    sollya gappa dbus libglib2.0-bin)
-# scripts/package builds the Debian packages in a clean chroot with pbuilder and checks them with
-# lintian, reprotest (which varies the time with faketime, the file order with disorderfs and the
-# locale among those of locales-all) and autopkgtest.
-PACKAGE_PACKAGES=(git xz-utils dpkg-dev pbuilder debootstrap lintian reprotest faketime disorderfs
-    locales-all autopkgtest)
+FORMAT_PACKAGES=(clang-format)
 # The fuzz targets need clang, its libFuzzer runtime, and llvm-symbolizer to report a finding.
-FUZZ_PACKAGES=(clang libclang-rt-14-dev llvm)
-COMMA_LOCALE=de_DE.UTF-8
+FUZZ_PACKAGES=(clang libclang-rt-dev llvm)
 # scripts/cross-test: the architectures it checks (each has a toolchain file in cmake/cross/, which
 # names its cross compiler, g++-TRIPLET, and its emulator), the emulator, and the libraries it
 # installs for each architecture through multiarch (PACKAGE:ARCH).
@@ -53,13 +46,15 @@ as_root() {
     fi
 }
 
+is_installed() {
+    dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
+}
+
 # Installs whichever of the given Debian packages are missing; does nothing when all are there.
 ensure_packages() {
     local missing=() package
     for package in "$@"; do
-        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
-            missing+=("$package")
-        fi
+        is_installed "$package" || missing+=("$package")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     say "installing ${missing[*]}"
@@ -68,8 +63,24 @@ ensure_packages() {
         "${missing[@]}"
 }
 
-# Configures a build tree once, with the given CMake options; later builds let CMake notice its
-# own changes. Usage: build_tree DIR [CMAKE_OPTION ...] -- [BUILD_OPTION ...]
+# Installs the build dependencies that debian/control declares under the given build profiles
+# (comma-separated), and build-essential; does nothing when all are there.
+ensure_build_dependencies() {
+    local profiles=$1
+    if command -v dpkg-checkbuilddeps >/dev/null &&
+        dpkg-checkbuilddeps -P "$profiles" "$PROJECT_ROOT/debian/control" 2>/dev/null; then
+        return 0
+    fi
+    say "installing the build dependencies of debian/control for the build profiles $profiles"
+    as_root apt-get update -q
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get build-dep -y -q --no-install-recommends \
+        --build-profiles "$profiles" "$PROJECT_ROOT"
+}
+
+# Configures a build tree with the given CMake options and builds it. A tree is configured anew on
+# every call, so that a configure that failed is run again and the options given are the ones the
+# tree has; once configured, that takes a second or two. Usage:
+#     build_tree DIR [CMAKE_OPTION ...] -- [BUILD_OPTION ...]
 build_tree() {
     local dir=$1
     shift
@@ -79,34 +90,30 @@ build_tree() {
         shift
     done
     [ $# -gt 0 ] && shift
-    if [ ! -f "$dir/CMakeCache.txt" ]; then
-        cmake -S "$PROJECT_ROOT" -B "$dir" "${configure_options[@]}"
-    fi
+    mkdir -p "$dir"
+    cmake -S "$PROJECT_ROOT" -B "$dir" "${configure_options[@]}" >"$dir/configure.log" 2>&1 ||
+        { cat "$dir/configure.log"; return 1; }
     cmake --build "$dir" --parallel "$(nproc)" "$@"
 }
 
-# The tree the calculator runs from and the tests run in.
+# The calculator and sumwright-eval alone, without the tests, against Qt 5 in BUILD_DIR or Qt 6 in
+# QT6_DIR: build_programs 5|6.
+build_programs() {
+    local dir=$BUILD_DIR
+    [ "$1" = 6 ] && dir=$QT6_DIR
+    build_tree "$dir" -DCMAKE_BUILD_TYPE=Release -DSUMWRIGHT_QT="$1" -DBUILD_TESTING=OFF -- \
+        --target sumwright --target sumwright-eval
+}
+
+# The tree the tests run in, the proofs included.
 build_targets() {
-    build_tree "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release -- "$@"
+    build_tree "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release -DSUMWRIGHT_QT=5 -DBUILD_TESTING=ON \
+        -DSUMWRIGHT_PROOFS=ON -- "$@"
 }
 
 # The same against Qt 6, without the proofs, which concern the sources, not Qt: the tree above
 # runs them.
 build_qt6_targets() {
-    build_tree "$QT6_DIR" -DCMAKE_BUILD_TYPE=Release -DSUMWRIGHT_QT=6 -DSUMWRIGHT_PROOFS=OFF -- "$@"
-}
-
-# Generates a locale such as de_DE.UTF-8 unless it is installed already.
-ensure_locale() {
-    local name=$1
-    if locale -a 2>/dev/null | grep -xiF "${name/UTF-8/utf8}" >/dev/null; then
-        return 0
-    fi
-    say "generating the locale $name"
-    if grep -q "^# *$name " /etc/locale.gen; then
-        as_root sed -i "s/^# *\($name \)/\1/" /etc/locale.gen
-    else
-        echo "$name UTF-8" | as_root tee -a /etc/locale.gen >/dev/null
-    fi
-    as_root locale-gen
+    build_tree "$QT6_DIR" -DCMAKE_BUILD_TYPE=Release -DSUMWRIGHT_QT=6 -DBUILD_TESTING=ON \
+        -DSUMWRIGHT_PROOFS=OFF -- "$@"
 }
