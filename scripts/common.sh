@@ -14,9 +14,9 @@ FUZZ_DIR=$PROJECT_ROOT/build-fuzz
 #   nocheck                the programs alone, without the tests and what they need;
 #   pkg.sumwright.qt6      against Qt 6 rather than Qt 5;
 #   pkg.sumwright.proofs   with the machine checks of the error bounds (Sollya and Gappa).
-RUN_PROFILES=nocheck
-TEST_PROFILES=pkg.sumwright.proofs
-QT6_PROFILE=pkg.sumwright.qt6
+NO_TESTS=nocheck
+QT6=pkg.sumwright.qt6
+PROOFS=pkg.sumwright.proofs
 
 # Beyond the build: the window draws its labels in whatever font the machine has, and this makes
 # sure there is one; without a display it runs on a virtual X display.
@@ -63,18 +63,19 @@ ensure_packages() {
         "${missing[@]}"
 }
 
-# Installs the build dependencies that debian/control declares under the given build profiles
-# (comma-separated), and build-essential; does nothing when all are there.
+# Installs the build dependencies that debian/control declares under the given build profiles,
+# and build-essential; does nothing when all are there. Usage: ensure_build_dependencies [PROFILE...]
 ensure_build_dependencies() {
-    local profiles=$1
+    local profiles=()
+    [ $# -eq 0 ] || profiles=(-P "$(IFS=,; echo "$*")")
     if command -v dpkg-checkbuilddeps >/dev/null &&
-        dpkg-checkbuilddeps -P "$profiles" "$PROJECT_ROOT/debian/control" 2>/dev/null; then
+        dpkg-checkbuilddeps "${profiles[@]}" "$PROJECT_ROOT/debian/control" 2>/dev/null; then
         return 0
     fi
-    say "installing the build dependencies of debian/control for the build profiles $profiles"
+    say "installing the build dependencies of debian/control${*:+ for the build profiles $*}"
     as_root apt-get update -q
     as_root env DEBIAN_FRONTEND=noninteractive apt-get build-dep -y -q --no-install-recommends \
-        --build-profiles "$profiles" "$PROJECT_ROOT"
+        "${profiles[@]}" "$PROJECT_ROOT"
 }
 
 # Configures a build tree with the given CMake options and builds it. A tree is configured anew on
@@ -105,10 +106,13 @@ build_programs() {
         --target sumwright --target sumwright-eval
 }
 
-# The tree the tests run in, the proofs included.
+# The tree the tests run in, with the proofs unless told otherwise:
+#     build_targets [--no-proofs] [BUILD_OPTION ...]
 build_targets() {
+    local proofs=ON
+    [ "${1:-}" != --no-proofs ] || { proofs=OFF; shift; }
     build_tree "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release -DSUMWRIGHT_QT=5 -DBUILD_TESTING=ON \
-        -DSUMWRIGHT_PROOFS=ON -- "$@"
+        -DSUMWRIGHT_PROOFS="$proofs" -- "$@"
 }
 
 # The same against Qt 6, without the proofs, which concern the sources, not Qt: the tree above
