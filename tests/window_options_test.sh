@@ -3,6 +3,9 @@
 # does a mistake in the arguments. Qt's own options go on to Qt. Without a display the program says
 # so in one line.
 set -u
+# Recent releases of Qt 6 warn on standard error in a locale that is not UTF-8, before any of the
+# program's own messages that this test reads.
+export LC_ALL=C.UTF-8
 calculator=$1
 version=$2
 failures=0
