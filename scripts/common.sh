@@ -32,6 +32,9 @@ FUZZ_PACKAGES=(clang libclang-rt-dev llvm)
 CROSS_ARCHITECTURES=(i386 arm64 s390x ppc64el)
 CROSS_PACKAGES=(qemu-user)
 CROSS_ARCHITECTURE_PACKAGES=(libmpfr-dev libgmp-dev libgtest-dev libbenchmark-dev)
+# scripts/fresh-debian makes its chroots with debootstrap and checks the window on a virtual display
+# of this machine with the Debian package's window test, which needs xdotool, xclip and python3-xlib.
+FRESH_DEBIAN_PACKAGES=(debootstrap xvfb xdotool xclip python3-xlib)
 
 say() { printf 'sumwright: %s\n' "$*"; }
 
