@@ -90,7 +90,7 @@ QString without_control_characters(const QString& text) {
     QString shown;
     for (const QChar c : text) {
         shown += c.category() == QChar::Other_Control
-                     ? QString("U+%1").arg(uint{c.unicode()}, 4, 16, QChar('0')).toUpper()
+                     ? "U+" + QString::number(c.unicode(), 16).rightJustified(4, '0').toUpper()
                      : QString(c);
     }
     return shown;
