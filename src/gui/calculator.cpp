@@ -2,17 +2,16 @@
 
 #include "evaluation_error.h"
 #include "keys.h"
+#include "mode_list.h"
 #include "modes.h"
 #include "result_line.h"
 #include "styles.h"
 #include "text_input.h"
 
-#include <QAbstractItemView>
 #include <QClipboard>
 #include <QColor>
 #include <QComboBox>
 #include <QDialog>
-#include <QEvent>
 #include <QFile>
 #include <QFont>
 #include <QFontMetrics>
@@ -31,11 +30,9 @@
 #include <QSizePolicy>
 #include <QTextEdit>
 #include <QVBoxLayout>
-#include <QWheelEvent>
 #include <algorithm>
 #include <cstddef>
 #include <initializer_list>
-#include <iterator>
 #include <limits>
 
 namespace {
@@ -48,61 +45,6 @@ const QColor BACKGROUND{240, 240, 240};
 constexpr int WIDE_STRETCH = 5;
 constexpr int NARROW_STRETCH = 1;
 constexpr int GRID_STRETCH = 6;
-
-// The keys of the mode list: moving through the modes, and Space, F4 and Alt+Down to open the list.
-bool is_list_key(int key) {
-    constexpr int LIST_KEYS[] = {Qt::Key_Up,     Qt::Key_Down,     Qt::Key_Left, Qt::Key_Right,
-                                 Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End,
-                                 Qt::Key_Space,  Qt::Key_F4};
-    return std::find(std::begin(LIST_KEYS), std::end(LIST_KEYS), key) != std::end(LIST_KEYS);
-}
-
-// A mode change clears the expression, the result and the last answer, so the wheel of a pointer
-// that merely passes over the list must not change it: the list turns only once the user has
-// focused it, by a click or by Tab.
-//
-// A click that opens the list focuses it. A mode change gives the focus back to the window, but
-// picking the current mode again, Escape or a click elsewhere changes nothing, and the list would
-// keep the focus and take every key typed next. So whenever its popup closes, the window takes the
-// focus back.
-//
-// While the list has the focus it keeps only the keys that make it a list; every other key goes on
-// to the window, as if the window had the focus, so that nothing typed there is lost. Letters too
-// go into the expression, as in "cos30", rather than pick the mode they begin.
-class ModeList : public QComboBox {
-public:
-    ModeList() { setFocusPolicy(Qt::StrongFocus); }
-
-    void showPopup() override {
-        QComboBox::showPopup();
-        // The popup exists from its first opening on; installing the filter again changes nothing.
-        view()->window()->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Hide && watched == view()->window()) {
-            window()->setFocus();
-        }
-        return QComboBox::eventFilter(watched, event);
-    }
-
-    void keyPressEvent(QKeyEvent* event) override {
-        if (is_list_key(event->key())) {
-            QComboBox::keyPressEvent(event);
-        } else {
-            event->ignore();
-        }
-    }
-
-    void wheelEvent(QWheelEvent* event) override {
-        if (hasFocus()) {
-            QComboBox::wheelEvent(event);
-        } else {
-            event->ignore();
-        }
-    }
-};
 
 // Keys take the keyboard focus by Tab only: a key that took it by a click would be pressed again by
 // every Space typed after it.
@@ -199,9 +141,6 @@ void Calculator::init_ui() {
     auto* top_layout = new QHBoxLayout;
 
     mode_selector_ = new ModeList;
-    for (const Mode& mode : MODES) {
-        mode_selector_->addItem(QString::fromUtf8(mode.name.data(), mode.name.size()));
-    }
     mode_selector_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     // Screen readers on Linux hear a list's current choice as its name, so its purpose goes into
     // the description.
