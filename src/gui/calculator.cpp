@@ -1,6 +1,7 @@
 #include "calculator.h"
 
 #include "evaluation_error.h"
+#include "help_dialog.h"
 #include "keys.h"
 #include "mode_list.h"
 #include "modes.h"
@@ -11,7 +12,6 @@
 #include <QClipboard>
 #include <QColor>
 #include <QComboBox>
-#include <QDialog>
 #include <QFile>
 #include <QFont>
 #include <QFontMetrics>
@@ -28,7 +28,6 @@
 #include <QPushButton>
 #include <QSize>
 #include <QSizePolicy>
-#include <QTextEdit>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstddef>
@@ -39,7 +38,6 @@ namespace {
 
 constexpr QSize INITIAL_SIZE{300, 460};
 constexpr QSize SIDE_BUTTON_MINIMUM{30, 30};
-constexpr QSize HELP_SIZE{500, 300};
 const QColor BACKGROUND{240, 240, 240};
 
 constexpr int WIDE_STRETCH = 5;
@@ -335,30 +333,8 @@ void Calculator::update_allowed_chars() {
 }
 
 void Calculator::open_help() {
-    const QString instructions =
-        "<span style='font-size: 30px; color: red;'>Sumwright Quick Guide:</span><br><br>"
-        "- You can punch in stuff with buttons or just type on your keyboard.<br>"
-        "- In decimal mode, it handles +, -, ×, ÷, %, ^, √, sin, cos, tan, log, and ! "
-        "(factorial).<br>"
-        "- Binary and octal modes are just for whole numbers – they only support +, -, ×, %, "
-        "^.<br>"
-        "- No brackets ( ) yet – it just calculates stuff in the order you type it.<br>"
-        "- Hit <b>ANS</b> to bring back your last answer.<br>"
-        "- <b>C</b> clears everything, and <b>⌫</b> deletes one character at a time.<br><br>"
-        "<i>Tip:</i> Trig stuff like sin/cos/tan uses degrees, not radians.<br>"
-        "<i>Note:</i> If you're not in decimal mode, division only gives whole numbers – no "
-        "decimals.";
-
-    QDialog new_icon(this);
-    new_icon.setWindowTitle("Help - Sumwright");
-    auto* icon_layout = new QVBoxLayout(&new_icon);
-    auto* help_text = new QTextEdit;
-    help_text->setReadOnly(true);
-    help_text->setHtml(instructions);
-    help_text->setStyleSheet(HELP_TEXT_STYLE);
-    icon_layout->addWidget(help_text);
-    new_icon.resize(HELP_SIZE);
-    new_icon.exec();
+    HelpDialog help(this);
+    help.exec();
 }
 
 // The icon theme's icon for the calculator, when one is installed, takes the place of the built-in
