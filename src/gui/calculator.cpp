@@ -8,23 +8,19 @@
 #include "result_line.h"
 #include "styles.h"
 #include "text_input.h"
+#include "window_icon.h"
 
 #include <QClipboard>
 #include <QColor>
 #include <QComboBox>
-#include <QFile>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QIcon>
-#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMetaObject>
 #include <QPalette>
-#include <QPixmap>
 #include <QPushButton>
 #include <QSize>
 #include <QSizePolicy>
@@ -71,36 +67,6 @@ bool wider_than(const QString& text, const QFont& font, int width) {
     return metrics.horizontalAdvance(text) > width;
 }
 
-// The sizes of the icon built into the program, in pixels: those that title bars, task bars and
-// window switchers draw, and that scripts/render-icons writes as pixels.
-constexpr int BUILT_IN_ICON_SIZES[] = {16, 24, 32, 48, 64};
-
-// The icon built into the program, so that title bars and task bars show it also when it runs from
-// the build tree. It is kept as plain RGBA pixels of the PNG renders: decoding PNG at start would
-// load the PNG library and the list of Qt's image plugins, about half a mebibyte, before the first
-// paint.
-QIcon built_in_icon() {
-    QIcon icon;
-    for (const int size : BUILT_IN_ICON_SIZES) {
-        QFile file(QString(":/icons/%1.rgba").arg(size));
-        if (!file.open(QIODevice::ReadOnly)) {
-            continue;
-        }
-        const QByteArray pixels = file.readAll();
-        // The image reads size * size pixels of four bytes from the data, whatever its length.
-        constexpr int bytes_per_pixel = 4;
-        if (pixels.size() != size * size * bytes_per_pixel) {
-            continue;
-        }
-        const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), size, size,
-                           QImage::Format_RGBA8888);
-        // Converting makes the pixmap's own copy of the pixels, which the image only borrows.
-        icon.addPixmap(
-            QPixmap::fromImage(image.convertToFormat(QImage::Format_ARGB32_Premultiplied)));
-    }
-    return icon;
-}
-
 // Typing, pasting and the keys all extend the expression at its end, wherever the cursor is.
 void append(QLineEdit* line, const QString& text) {
     line->setText(line->text() + text);
@@ -122,10 +88,8 @@ QString key_description(const GridKey& key, bool available, const QString& mode)
 } // namespace
 
 Calculator::Calculator() {
-    // The icons live in a static library, whose parts that nothing names the linker leaves out.
-    Q_INIT_RESOURCE(icons);
     setWindowTitle("Sumwright");
-    setWindowIcon(built_in_icon());
+    give_calculator_icon(*this);
     resize(INITIAL_SIZE);
     init_ui();
 }
@@ -335,28 +299,6 @@ void Calculator::update_allowed_chars() {
 void Calculator::open_help() {
     HelpDialog help(this);
     help.exec();
-}
-
-// The icon theme's icon for the calculator, when one is installed, takes the place of the built-in
-// one once the window has been painted: looking it up reads the theme's index and folders, which
-// took a fifth of the time to the first paint.
-void Calculator::paintEvent(QPaintEvent* event) {
-    QWidget::paintEvent(event);
-    if (!theme_icon_looked_up_) {
-        theme_icon_looked_up_ = true;
-        QMetaObject::invokeMethod(this, &Calculator::take_theme_icon, Qt::QueuedConnection);
-    }
-}
-
-// Only a theme that draws the calculator's icon its own way can change it: hicolor, where the
-// package installs it and where every theme looks last, holds the very renders built into the
-// program. Reading hicolor's index, with its hundreds of folders, would cost time and most of a
-// mebibyte for nothing.
-void Calculator::take_theme_icon() {
-    constexpr auto PACKAGE_ICON_THEME = "hicolor";
-    if (QIcon::themeName() != PACKAGE_ICON_THEME && QIcon::hasThemeIcon(SUMWRIGHT_APP_ID)) {
-        setWindowIcon(QIcon::fromTheme(SUMWRIGHT_APP_ID));
-    }
 }
 
 void Calculator::resizeEvent(QResizeEvent* event) {

@@ -9,7 +9,6 @@
 class QComboBox;
 class QKeyEvent;
 class QLineEdit;
-class QPaintEvent;
 class QPushButton;
 class QResizeEvent;
 class ResultLine;
@@ -42,7 +41,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private slots:
@@ -58,7 +56,6 @@ private:
     void evaluate_input();
     void apply_font_scaling();
     int scaled_font_size() const;
-    void take_theme_icon();
 
     CalculatorBackend backend_;
     QString last_result_;
@@ -70,5 +67,4 @@ private:
     ResultLine* result_line_ = nullptr;
     std::vector<QPushButton*> buttons_;
     QString allowed_chars_;
-    bool theme_icon_looked_up_ = false;
 };
