@@ -1,6 +1,8 @@
 #include "calculator.h"
 
 #include "evaluation_error.h"
+#include "fitting_line.h"
+#include "font_scaling.h"
 #include "help_dialog.h"
 #include "keys.h"
 #include "mode_list.h"
@@ -14,7 +16,6 @@
 #include <QColor>
 #include <QComboBox>
 #include <QFont>
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -46,25 +47,6 @@ QPushButton* new_key(const QString& label) {
     auto* key = new QPushButton(label);
     key->setFocusPolicy(Qt::TabFocus);
     return key;
-}
-
-// Whether the text is wider than `width` in the font. A long text is measured by ever longer
-// prefixes first: a cut changes the shape of at most the few glyphs beside it, so a prefix wider
-// than the room by more than those glyphs could take away proves the whole text too wide, without
-// laying out the rest of it.
-bool wider_than(const QString& text, const QFont& font, int width) {
-    constexpr qsizetype FIRST_PREFIX = 256;
-    constexpr int GLYPHS_A_CUT_CAN_CHANGE = 4;
-    const QFontMetrics metrics(font);
-    const int cut_allowance = GLYPHS_A_CUT_CAN_CHANGE * metrics.maxWidth();
-    for (qsizetype length = FIRST_PREFIX; length < text.size(); length *= 2) {
-        // Never between the two halves of a character outside the Basic Multilingual Plane.
-        const qsizetype cut = text.at(length - 1).isHighSurrogate() ? length - 1 : length;
-        if (metrics.horizontalAdvance(text.left(cut)) > width + cut_allowance) {
-            return true;
-        }
-    }
-    return metrics.horizontalAdvance(text) > width;
 }
 
 // Typing, pasting and the keys all extend the expression at its end, wherever the cursor is.
@@ -123,7 +105,7 @@ void Calculator::init_ui() {
     layout->addLayout(top_layout, NARROW_STRETCH);
 
     auto* input_layout = new QHBoxLayout;
-    input_line_ = new QLineEdit;
+    input_line_ = new FittingLine;
     input_line_->setPlaceholderText("Enter expr (e.g., 3√8)");
     input_line_->setAlignment(Qt::AlignRight);
     input_line_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -214,7 +196,7 @@ void Calculator::keyPressEvent(QKeyEvent* event) {
             append(input_line_, text);
         }
     }
-    adjust_font(input_line_);
+    input_line_->adjust_font();
     event->accept();
 }
 
@@ -248,7 +230,7 @@ void Calculator::handle_input(const QString& sender) {
     } else {
         append(input_line_, sender);
     }
-    adjust_font(input_line_);
+    input_line_->adjust_font();
 }
 
 // The expression joins the input line as one line, as a paste does.
@@ -263,19 +245,18 @@ void Calculator::evaluate_input() {
     try {
         const QString result =
             QString::fromStdString(backend_.parse_and_evaluate(input_line_->text().toStdString()));
-        result_line_->setText(result);
-        adjust_font(result_line_);
+        result_line_->show_result(result);
         last_result_ = result;
         signal_calculated_ = true;
     } catch (const EvaluationError& error) {
-        result_line_->setText("Error: " + QString::fromStdString(error.message()));
+        result_line_->show_error(QString::fromStdString(error.message()));
     }
 }
 
 void Calculator::delete_last_char() {
     input_line_->setText(without_last_code_point(input_line_->text()));
     result_line_->clear();
-    adjust_font(input_line_);
+    input_line_->adjust_font();
 }
 
 void Calculator::update_allowed_chars() {
@@ -304,41 +285,19 @@ void Calculator::open_help() {
 void Calculator::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     apply_font_scaling();
-    adjust_font(result_line_);
-    adjust_font(input_line_);
 }
 
-int Calculator::scaled_font_size() const {
-    return static_cast<int>(BASE_FONT_SIZE * (static_cast<double>(width()) / BASE_WIDTH));
-}
-
+// Each line fits its text anew from the scaled size.
 void Calculator::apply_font_scaling() {
     // Below this the mode list and the "?" become hard to read; only fitting a line goes smaller.
     constexpr int SCALED_FONT_FLOOR = 8;
     QFont font;
-    font.setPointSize(std::max(SCALED_FONT_FLOOR, scaled_font_size()));
-    for (QWidget* widget : std::initializer_list<QWidget*>{
-             mode_selector_, help_button_, input_line_, result_line_, delete_button_}) {
+    font.setPointSize(std::max(SCALED_FONT_FLOOR, scaled_font_size(width())));
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{mode_selector_, help_button_, delete_button_}) {
         widget->setFont(font);
     }
-}
-
-// Shrinks the line's font one point at a time until its text fits, starting again from the scaled
-// size each time so that a shortened text or a wider window grows it back.
-void Calculator::adjust_font(QLineEdit* line) {
-    // Room for the line edit's frame and text margins.
-    constexpr int FIT_MARGIN = 10;
-    const QString text = line->text();
-    if (text.isEmpty()) {
-        return;
+    for (FittingLine* line : std::initializer_list<FittingLine*>{input_line_, result_line_}) {
+        line->set_scaled_font(font);
     }
-    int size = std::max(MIN_FONT, scaled_font_size());
-    QFont font = line->font();
-    font.setPointSize(size);
-    const int available_width = line->width() - FIT_MARGIN;
-    while (size > MIN_FONT && wider_than(text, font, available_width)) {
-        --size;
-        font.setPointSize(size);
-    }
-    line->setFont(font);
 }

@@ -6,9 +6,9 @@
 #include <QWidget>
 #include <vector>
 
+class FittingLine;
 class QComboBox;
 class QKeyEvent;
-class QLineEdit;
 class QPushButton;
 class QResizeEvent;
 class ResultLine;
@@ -20,15 +20,7 @@ class Calculator : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int BASE_WIDTH = 300;
-    static constexpr int BASE_FONT_SIZE = 12;
-    static constexpr int MIN_FONT = 6;
-
     Calculator();
-
-    // Fits the line's text into its width: the largest point size from the scaled size down to
-    // MIN_FONT at which it fits, or MIN_FONT.
-    void adjust_font(QLineEdit* line);
 
     // Puts the expression into the input line and evaluates it as the "=" key does, so that a
     // result sets the last result and the just-calculated state the same way.
@@ -55,14 +47,16 @@ private:
     void handle_input(const QString& sender);
     void evaluate_input();
     void apply_font_scaling();
-    int scaled_font_size() const;
 
     CalculatorBackend backend_;
     QString last_result_;
     bool signal_calculated_ = false;
     QComboBox* mode_selector_ = nullptr;
     QPushButton* help_button_ = nullptr;
-    QLineEdit* input_line_ = nullptr;
+    // Fitted at the end of each action on the expression rather than whenever its text changes:
+    // what the user edits in the line itself stays as typed until the next action, and an action
+    // that leaves the text as it is, such as "=" or Return, still fits it.
+    FittingLine* input_line_ = nullptr;
     QPushButton* delete_button_ = nullptr;
     ResultLine* result_line_ = nullptr;
     std::vector<QPushButton*> buttons_;
