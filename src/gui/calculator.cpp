@@ -133,14 +133,18 @@ void Calculator::init_ui() {
     layout->addWidget(result_line_, NARROW_STRETCH);
 
     auto* grid = new QGridLayout;
-    for (int index = 0; index < static_cast<int>(GRID_KEYS.size()); ++index) {
-        auto* key = new_key(GRID_KEYS[index].label);
+    for (std::size_t index = 0; index < GRID_KEYS.size(); ++index) {
+        const GridKey& row = GRID_KEYS[index];
+        auto* key = new_key(row.label);
         key->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         key->setStyleSheet(KEY_STYLE);
-        describe(key, GRID_KEYS[index].spoken_name, GRID_KEYS[index].description);
-        connect(key, &QPushButton::clicked, this, &Calculator::on_button_click);
-        grid->addWidget(key, index / GRID_COLUMNS, index % GRID_COLUMNS);
-        buttons_.push_back(key);
+        describe(key, row.spoken_name, row.description);
+        connect(key, &QPushButton::clicked, this, [this, index] {
+            on_button_click(index);
+        });
+        const int position = static_cast<int>(index);
+        grid->addWidget(key, position / GRID_COLUMNS, position % GRID_COLUMNS);
+        buttons_[index] = key;
     }
     for (int column = 0; column < grid->columnCount(); ++column) {
         grid->setColumnStretch(column, NARROW_STRETCH);
@@ -155,18 +159,19 @@ void Calculator::init_ui() {
     update_allowed_chars();
 }
 
-void Calculator::on_button_click() {
-    // The clicked key's row of the key table says what it puts into the expression.
-    const auto clicked = std::find(buttons_.begin(), buttons_.end(), sender());
-    if (clicked == buttons_.end()) {
-        return;
+// The clicked key's row of the key table says what it puts into the expression.
+void Calculator::on_button_click(std::size_t index) {
+    take_focus_after_click(*buttons_[index]);
+    const GridKey& key = GRID_KEYS[index];
+    if (mode_takes(key)) {
+        handle_input(QString::fromUtf8(key.text));
     }
-    take_focus_after_click(**clicked);
-    const QString text = GRID_KEYS[clicked - buttons_.begin()].text;
-    if (text != "ANS" && backend_.base() != DECIMAL_BASE && !allowed_chars_.contains(text)) {
-        return;
-    }
-    handle_input(text);
+}
+
+// Decimal mode takes every key; another mode takes the keys whose text its allowed characters
+// hold, "ANS" among them wherever they hold it.
+bool Calculator::mode_takes(const GridKey& key) const {
+    return backend_.base() == DECIMAL_BASE || allowed_chars_.contains(QString::fromUtf8(key.text));
 }
 
 // A click on a key gives the keyboard back to the window, from the input line or the mode list, so
@@ -263,10 +268,9 @@ void Calculator::update_allowed_chars() {
     backend_.set_mode(mode_selector_->currentText().toStdString());
     allowed_chars_ =
         QString::fromUtf8(backend_.allowed_chars().data(), backend_.allowed_chars().size());
-    const bool decimal = backend_.base() == DECIMAL_BASE;
     for (std::size_t index = 0; index < buttons_.size(); ++index) {
         QPushButton* key = buttons_[index];
-        const bool available = decimal || allowed_chars_.contains(key->text());
+        const bool available = mode_takes(GRID_KEYS[index]);
         key->setStyleSheet(available ? KEY_STYLE : UNAVAILABLE_KEY_STYLE);
         key->setAccessibleDescription(
             key_description(GRID_KEYS[index], available, mode_selector_->currentText()));

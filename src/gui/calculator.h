@@ -1,10 +1,12 @@
 #pragma once
 
 #include "backend.h"
+#include "keys.h"
 
 #include <QString>
 #include <QWidget>
-#include <vector>
+#include <array>
+#include <cstddef>
 
 class FittingLine;
 class QComboBox;
@@ -36,13 +38,15 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private slots:
-    void on_button_click();
     void delete_last_char();
     void update_allowed_chars();
     void open_help();
 
 private:
     void init_ui();
+    // A click on the key of that row of the key table, which the connection passes along.
+    void on_button_click(std::size_t index);
+    bool mode_takes(const GridKey& key) const;
     void take_focus_after_click(const QPushButton& clicked);
     void handle_input(const QString& sender);
     void evaluate_input();
@@ -59,6 +63,7 @@ private:
     FittingLine* input_line_ = nullptr;
     QPushButton* delete_button_ = nullptr;
     ResultLine* result_line_ = nullptr;
-    std::vector<QPushButton*> buttons_;
+    // The keys of the grid, each at the index of its row in the key table.
+    std::array<QPushButton*, GRID_KEYS.size()> buttons_{};
     QString allowed_chars_;
 };
