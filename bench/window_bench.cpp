@@ -1,14 +1,14 @@
 #include "calculator.h"
+#include "fitting_line.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-QLineEdit* input_line_of(const Calculator& window) {
-    for (auto* line : window.findChildren<QLineEdit*>()) {
+FittingLine* input_line_of(const Calculator& window) {
+    for (auto* line : window.findChildren<FittingLine*>()) {
         if (!line->isReadOnly()) {
             return line;
         }
@@ -21,10 +21,10 @@ void adjust_font(benchmark::State& state) {
     Calculator window;
     window.resize(static_cast<int>(state.range(0)), window.height());
     window.show();
-    QLineEdit* input_line = input_line_of(window);
+    FittingLine* input_line = input_line_of(window);
     input_line->setText(QString(200, '7'));
     for (auto _ : state) {
-        window.adjust_font(input_line);
+        input_line->adjust_font();
     }
 }
 

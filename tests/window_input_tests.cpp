@@ -1,7 +1,7 @@
 // What clicks, key presses and mode changes do to the two lines, the last result and the
 // just-calculated state.
 
-#include "application.h"
+#include "command_line.h"
 #include "window_testing.h"
 
 #include <QAbstractItemView>
@@ -811,7 +811,7 @@ private slots:
     void the_expression_option() {
         QFETCH(QStringList, arguments);
         QFETCH(std::optional<QString>, expression);
-        QCOMPARE(expression_argument(arguments), expression);
+        QCOMPARE(CommandLine(arguments).expression(), expression);
     }
 };
 

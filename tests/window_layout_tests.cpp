@@ -1,5 +1,6 @@
 // The window as it starts: widgets, layout, styles, and fonts that follow its width.
 
+#include "fitting_line.h"
 #include "window_testing.h"
 
 #include <QBoxLayout>
@@ -490,7 +491,7 @@ private slots:
         type_text(text);
         const int shrunk = input->font().pointSize();
         QVERIFY(shrunk < 12);
-        QVERIFY(shrunk > Calculator::MIN_FONT);
+        QVERIFY(shrunk > FittingLine::MIN_FONT);
         QVERIFY(fits(input, shrunk));
         QVERIFY(!fits(input, shrunk + 1));
 
@@ -549,8 +550,8 @@ private slots:
         input->setText(text);
         press(Qt::Key_F1);
 
-        int size = std::max(Calculator::MIN_FONT, width * 12 / 300);
-        while (size > Calculator::MIN_FONT && !fits(input, size)) {
+        int size = std::max(FittingLine::MIN_FONT, width * 12 / 300);
+        while (size > FittingLine::MIN_FONT && !fits(input, size)) {
             --size;
         }
         QCOMPARE(input->font().pointSize(), size);
@@ -560,8 +561,8 @@ private slots:
         type_text("2^1000=");
         auto* result = result_line(*window);
         QCOMPARE(result->text().size(), 302);
-        QVERIFY(!fits(result, Calculator::MIN_FONT));
-        QCOMPARE(result->font().pointSize(), Calculator::MIN_FONT);
+        QVERIFY(!fits(result, FittingLine::MIN_FONT));
+        QCOMPARE(result->font().pointSize(), FittingLine::MIN_FONT);
     }
 
     void a_tooltip_fits_the_screen_data() {

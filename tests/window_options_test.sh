@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The window program's options: --help and --version answer at once, with no display at all, and so
-# does a mistake in the arguments. Qt's own options go on to Qt. Without a display the program says
-# so in one line.
+# does a mistake in the arguments. Qt's own options go on to Qt. When Qt cannot start, without a
+# display or without its platform, the program says why in one line.
 set -u
 # Recent releases of Qt 6 warn on standard error in a locale that is not UTF-8, before any of the
 # program's own messages that this test reads.
@@ -70,10 +70,12 @@ usage_error "a second --expression=" "--expression may be given only once." \
     --expression=2+2 -expression=2+2
 without_display --help >/dev/full 2>/dev/null && fail "--help to a full disk exits 0"
 
-# cannot_open NAME MESSAGE [VARIABLE=VALUE...] -- ARGUMENTS...: Qt cannot open the display, and the
-# program says which in one line and exits 1. Qt takes its platform from -platform, else from
-# QT_QPA_PLATFORM, else X11 (the environment unset here could choose Wayland on some desktops).
-cannot_open() {
+# cannot_start NAME MESSAGE [VARIABLE=VALUE...] -- ARGUMENTS...: Qt cannot start, and the program
+# says why in one line, made of what Qt reported, and exits 1. MESSAGE is a pattern of that line
+# after "sumwright: "; Qt may report more after it, following "; ". Qt takes its platform from
+# -platform, else from QT_QPA_PLATFORM, else X11 (the environment unset here could choose Wayland on
+# some desktops).
+cannot_start() {
     local name=$1 message=$2 variables=()
     shift 2
     while [ "$1" != -- ]; do
@@ -87,20 +89,29 @@ cannot_open() {
         "${variables[@]}" "$calculator" "$@" 2>"$scratch/errors")
     status=$?
     errors=$(cat "$scratch/errors")
-    [ "$status" = 1 ] && [ -z "$output" ] && [ "$errors" = "sumwright: $message" ] ||
+    local line="sumwright: $message"
+    # shellcheck disable=SC2053 # the line is a pattern
+    [ "$status" = 1 ] && [ -z "$output" ] && [[ $errors != *$'\n'* ]] &&
+        [[ $errors == $line || $errors == $line'; '* ]] ||
         fail "$name: status $status, stdout: $output, stderr: $errors"
 }
-cannot_open "no display" "cannot open display: DISPLAY is not set" --
-cannot_open "no display, with an expression" "cannot open display: DISPLAY is not set" -- \
-    --expression 2+2
-cannot_open "a display that no server serves" "cannot open display :65535" DISPLAY=:65535 --
-cannot_open "Qt's -display" "cannot open display :65534" -- -display :65534
-# Wayland's library itself complains on standard error when there is no runtime folder, as there
-# is in every desktop session.
-cannot_open "a Wayland display" "cannot open display sumwright-none" QT_QPA_PLATFORM=wayland \
+cannot_start "no display" "cannot start Qt's platform 'xcb': could not connect to display" --
+cannot_start "no display, with an expression" \
+    "cannot start Qt's platform 'xcb': could not connect to display" -- --expression 2+2
+cannot_start "a display that no server serves" \
+    "cannot start Qt's platform 'xcb': could not connect to display :65535" DISPLAY=:65535 --
+cannot_start "Qt's -display" \
+    "cannot start Qt's platform 'xcb': could not connect to display :65534" -- -display :65534
+# Without Qt's Wayland platform installed, Qt does not find it; with it, it cannot connect.
+# Wayland's library itself complains on standard error when there is no runtime folder, as there is
+# in every desktop session.
+cannot_start "a Wayland display" "cannot * Qt's platform 'wayland'*" QT_QPA_PLATFORM=wayland \
     WAYLAND_DISPLAY=sumwright-none XDG_RUNTIME_DIR="$scratch" --
-cannot_open "a platform that is not there" "cannot start Qt's platform 'none'" -- -platform none
-cannot_open "a control character is shown, not sent" "cannot open display :1U+001B]0;x" \
+cannot_start "a platform that is not there" "cannot find Qt's platform 'none'" -- -platform none
+cannot_start "QT_QPA_PLATFORM naming a platform that is not there" \
+    "cannot find Qt's platform 'nosuchplatform'" QT_QPA_PLATFORM=nosuchplatform --
+cannot_start "a control character is shown, not sent" \
+    "cannot start Qt's platform 'xcb': could not connect to display :1U+001B]0;x" \
     $'DISPLAY=:1\e]0;x' --
 
 # --expression needs its TEXT; without one the program says so, with the usage, and opens no window.

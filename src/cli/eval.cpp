@@ -22,7 +22,8 @@ namespace {
 constexpr std::size_t STREAM_BUFFER_SIZE = 1 << 16;
 // Long enough for any expression a person writes or a script builds, short enough that the lists
 // of an expression this long fit in memory many times over.
-constexpr std::size_t DEFAULT_MAX_LENGTH = 4 << 20;
+constexpr std::size_t DEFAULT_MAX_MEBIBYTES = 4;
+constexpr std::size_t DEFAULT_MAX_LENGTH = DEFAULT_MAX_MEBIBYTES << 20;
 
 constexpr std::string_view TOO_LONG = "Error: Expression too long";
 constexpr std::string_view OUT_OF_MEMORY = "Error: Out of memory";
@@ -49,7 +50,9 @@ prints one line for each: the result, or "Error: " and the reason.
                        )" +
            std::string(MODES[0].name) +
            R"( unless given
-  --max-length BYTES   longest expression evaluated, 4194304 (4 MiB) unless
+  --max-length BYTES   longest expression evaluated, )" +
+           std::to_string(DEFAULT_MAX_LENGTH) + " (" + std::to_string(DEFAULT_MAX_MEBIBYTES) +
+           R"( MiB) unless
                        given; a longer one is answered "Error: Expression too
                        long"
   -h, --help           show this help and exit

@@ -1,108 +1,45 @@
 #include "calculator.h"
 
 #include "evaluation_error.h"
+#include "fitting_line.h"
+#include "font_scaling.h"
+#include "help_dialog.h"
 #include "keys.h"
+#include "mode_list.h"
 #include "modes.h"
 #include "result_line.h"
 #include "styles.h"
 #include "text_input.h"
+#include "window_icon.h"
 
-#include <QAbstractItemView>
 #include <QClipboard>
 #include <QColor>
 #include <QComboBox>
-#include <QDialog>
-#include <QEvent>
-#include <QFile>
 #include <QFont>
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QIcon>
-#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMetaObject>
 #include <QPalette>
-#include <QPixmap>
 #include <QPushButton>
 #include <QSize>
 #include <QSizePolicy>
-#include <QTextEdit>
 #include <QVBoxLayout>
-#include <QWheelEvent>
 #include <algorithm>
 #include <cstddef>
 #include <initializer_list>
-#include <iterator>
 #include <limits>
 
 namespace {
 
 constexpr QSize INITIAL_SIZE{300, 460};
 constexpr QSize SIDE_BUTTON_MINIMUM{30, 30};
-constexpr QSize HELP_SIZE{500, 300};
 const QColor BACKGROUND{240, 240, 240};
 
 constexpr int WIDE_STRETCH = 5;
 constexpr int NARROW_STRETCH = 1;
 constexpr int GRID_STRETCH = 6;
-
-// The keys of the mode list: moving through the modes, and Space, F4 and Alt+Down to open the list.
-bool is_list_key(int key) {
-    constexpr int LIST_KEYS[] = {Qt::Key_Up,     Qt::Key_Down,     Qt::Key_Left, Qt::Key_Right,
-                                 Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End,
-                                 Qt::Key_Space,  Qt::Key_F4};
-    return std::find(std::begin(LIST_KEYS), std::end(LIST_KEYS), key) != std::end(LIST_KEYS);
-}
-
-// A mode change clears the expression, the result and the last answer, so the wheel of a pointer
-// that merely passes over the list must not change it: the list turns only once the user has
-// focused it, by a click or by Tab.
-//
-// A click that opens the list focuses it. A mode change gives the focus back to the window, but
-// picking the current mode again, Escape or a click elsewhere changes nothing, and the list would
-// keep the focus and take every key typed next. So whenever its popup closes, the window takes the
-// focus back.
-//
-// While the list has the focus it keeps only the keys that make it a list; every other key goes on
-// to the window, as if the window had the focus, so that nothing typed there is lost. Letters too
-// go into the expression, as in "cos30", rather than pick the mode they begin.
-class ModeList : public QComboBox {
-public:
-    ModeList() { setFocusPolicy(Qt::StrongFocus); }
-
-    void showPopup() override {
-        QComboBox::showPopup();
-        // The popup exists from its first opening on; installing the filter again changes nothing.
-        view()->window()->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Hide && watched == view()->window()) {
-            window()->setFocus();
-        }
-        return QComboBox::eventFilter(watched, event);
-    }
-
-    void keyPressEvent(QKeyEvent* event) override {
-        if (is_list_key(event->key())) {
-            QComboBox::keyPressEvent(event);
-        } else {
-            event->ignore();
-        }
-    }
-
-    void wheelEvent(QWheelEvent* event) override {
-        if (hasFocus()) {
-            QComboBox::wheelEvent(event);
-        } else {
-            event->ignore();
-        }
-    }
-};
 
 // Keys take the keyboard focus by Tab only: a key that took it by a click would be pressed again by
 // every Space typed after it.
@@ -110,55 +47,6 @@ QPushButton* new_key(const QString& label) {
     auto* key = new QPushButton(label);
     key->setFocusPolicy(Qt::TabFocus);
     return key;
-}
-
-// Whether the text is wider than `width` in the font. A long text is measured by ever longer
-// prefixes first: a cut changes the shape of at most the few glyphs beside it, so a prefix wider
-// than the room by more than those glyphs could take away proves the whole text too wide, without
-// laying out the rest of it.
-bool wider_than(const QString& text, const QFont& font, int width) {
-    constexpr qsizetype FIRST_PREFIX = 256;
-    constexpr int GLYPHS_A_CUT_CAN_CHANGE = 4;
-    const QFontMetrics metrics(font);
-    const int cut_allowance = GLYPHS_A_CUT_CAN_CHANGE * metrics.maxWidth();
-    for (qsizetype length = FIRST_PREFIX; length < text.size(); length *= 2) {
-        // Never between the two halves of a character outside the Basic Multilingual Plane.
-        const qsizetype cut = text.at(length - 1).isHighSurrogate() ? length - 1 : length;
-        if (metrics.horizontalAdvance(text.left(cut)) > width + cut_allowance) {
-            return true;
-        }
-    }
-    return metrics.horizontalAdvance(text) > width;
-}
-
-// The sizes of the icon built into the program, in pixels: those that title bars, task bars and
-// window switchers draw, and that scripts/render-icons writes as pixels.
-constexpr int BUILT_IN_ICON_SIZES[] = {16, 24, 32, 48, 64};
-
-// The icon built into the program, so that title bars and task bars show it also when it runs from
-// the build tree. It is kept as plain RGBA pixels of the PNG renders: decoding PNG at start would
-// load the PNG library and the list of Qt's image plugins, about half a mebibyte, before the first
-// paint.
-QIcon built_in_icon() {
-    QIcon icon;
-    for (const int size : BUILT_IN_ICON_SIZES) {
-        QFile file(QString(":/icons/%1.rgba").arg(size));
-        if (!file.open(QIODevice::ReadOnly)) {
-            continue;
-        }
-        const QByteArray pixels = file.readAll();
-        // The image reads size * size pixels of four bytes from the data, whatever its length.
-        constexpr int bytes_per_pixel = 4;
-        if (pixels.size() != size * size * bytes_per_pixel) {
-            continue;
-        }
-        const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), size, size,
-                           QImage::Format_RGBA8888);
-        // Converting makes the pixmap's own copy of the pixels, which the image only borrows.
-        icon.addPixmap(
-            QPixmap::fromImage(image.convertToFormat(QImage::Format_ARGB32_Premultiplied)));
-    }
-    return icon;
 }
 
 // Typing, pasting and the keys all extend the expression at its end, wherever the cursor is.
@@ -182,10 +70,8 @@ QString key_description(const GridKey& key, bool available, const QString& mode)
 } // namespace
 
 Calculator::Calculator() {
-    // The icons live in a static library, whose parts that nothing names the linker leaves out.
-    Q_INIT_RESOURCE(icons);
     setWindowTitle("Sumwright");
-    setWindowIcon(built_in_icon());
+    give_calculator_icon(*this);
     resize(INITIAL_SIZE);
     init_ui();
 }
@@ -199,9 +85,6 @@ void Calculator::init_ui() {
     auto* top_layout = new QHBoxLayout;
 
     mode_selector_ = new ModeList;
-    for (const Mode& mode : MODES) {
-        mode_selector_->addItem(QString::fromUtf8(mode.name.data(), mode.name.size()));
-    }
     mode_selector_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     // Screen readers on Linux hear a list's current choice as its name, so its purpose goes into
     // the description.
@@ -222,7 +105,7 @@ void Calculator::init_ui() {
     layout->addLayout(top_layout, NARROW_STRETCH);
 
     auto* input_layout = new QHBoxLayout;
-    input_line_ = new QLineEdit;
+    input_line_ = new FittingLine;
     input_line_->setPlaceholderText("Enter expr (e.g., 3√8)");
     input_line_->setAlignment(Qt::AlignRight);
     input_line_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -250,14 +133,18 @@ void Calculator::init_ui() {
     layout->addWidget(result_line_, NARROW_STRETCH);
 
     auto* grid = new QGridLayout;
-    for (int index = 0; index < static_cast<int>(GRID_KEYS.size()); ++index) {
-        auto* key = new_key(GRID_KEYS[index].label);
+    for (std::size_t index = 0; index < GRID_KEYS.size(); ++index) {
+        const GridKey& row = GRID_KEYS[index];
+        auto* key = new_key(row.label);
         key->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         key->setStyleSheet(KEY_STYLE);
-        describe(key, GRID_KEYS[index].spoken_name, GRID_KEYS[index].description);
-        connect(key, &QPushButton::clicked, this, &Calculator::on_button_click);
-        grid->addWidget(key, index / GRID_COLUMNS, index % GRID_COLUMNS);
-        buttons_.push_back(key);
+        describe(key, row.spoken_name, row.description);
+        connect(key, &QPushButton::clicked, this, [this, index] {
+            on_button_click(index);
+        });
+        const int position = static_cast<int>(index);
+        grid->addWidget(key, position / GRID_COLUMNS, position % GRID_COLUMNS);
+        buttons_[index] = key;
     }
     for (int column = 0; column < grid->columnCount(); ++column) {
         grid->setColumnStretch(column, NARROW_STRETCH);
@@ -272,18 +159,19 @@ void Calculator::init_ui() {
     update_allowed_chars();
 }
 
-void Calculator::on_button_click() {
-    // The clicked key's row of the key table says what it puts into the expression.
-    const auto clicked = std::find(buttons_.begin(), buttons_.end(), sender());
-    if (clicked == buttons_.end()) {
-        return;
+// The clicked key's row of the key table says what it puts into the expression.
+void Calculator::on_button_click(std::size_t index) {
+    take_focus_after_click(*buttons_[index]);
+    const GridKey& key = GRID_KEYS[index];
+    if (mode_takes(key)) {
+        handle_input(QString::fromUtf8(key.text));
     }
-    take_focus_after_click(**clicked);
-    const QString text = GRID_KEYS[clicked - buttons_.begin()].text;
-    if (text != "ANS" && backend_.base() != DECIMAL_BASE && !allowed_chars_.contains(text)) {
-        return;
-    }
-    handle_input(text);
+}
+
+// Decimal mode takes every key; another mode takes the keys whose text its allowed characters
+// hold, "ANS" among them wherever they hold it.
+bool Calculator::mode_takes(const GridKey& key) const {
+    return backend_.base() == DECIMAL_BASE || allowed_chars_.contains(QString::fromUtf8(key.text));
 }
 
 // A click on a key gives the keyboard back to the window, from the input line or the mode list, so
@@ -313,7 +201,7 @@ void Calculator::keyPressEvent(QKeyEvent* event) {
             append(input_line_, text);
         }
     }
-    adjust_font(input_line_);
+    input_line_->adjust_font();
     event->accept();
 }
 
@@ -347,7 +235,7 @@ void Calculator::handle_input(const QString& sender) {
     } else {
         append(input_line_, sender);
     }
-    adjust_font(input_line_);
+    input_line_->adjust_font();
 }
 
 // The expression joins the input line as one line, as a paste does.
@@ -362,29 +250,27 @@ void Calculator::evaluate_input() {
     try {
         const QString result =
             QString::fromStdString(backend_.parse_and_evaluate(input_line_->text().toStdString()));
-        result_line_->setText(result);
-        adjust_font(result_line_);
+        result_line_->show_result(result);
         last_result_ = result;
         signal_calculated_ = true;
     } catch (const EvaluationError& error) {
-        result_line_->setText("Error: " + QString::fromStdString(error.message()));
+        result_line_->show_error(QString::fromStdString(error.message()));
     }
 }
 
 void Calculator::delete_last_char() {
     input_line_->setText(without_last_code_point(input_line_->text()));
     result_line_->clear();
-    adjust_font(input_line_);
+    input_line_->adjust_font();
 }
 
 void Calculator::update_allowed_chars() {
     backend_.set_mode(mode_selector_->currentText().toStdString());
     allowed_chars_ =
         QString::fromUtf8(backend_.allowed_chars().data(), backend_.allowed_chars().size());
-    const bool decimal = backend_.base() == DECIMAL_BASE;
     for (std::size_t index = 0; index < buttons_.size(); ++index) {
         QPushButton* key = buttons_[index];
-        const bool available = decimal || allowed_chars_.contains(key->text());
+        const bool available = mode_takes(GRID_KEYS[index]);
         key->setStyleSheet(available ? KEY_STYLE : UNAVAILABLE_KEY_STYLE);
         key->setAccessibleDescription(
             key_description(GRID_KEYS[index], available, mode_selector_->currentText()));
@@ -396,92 +282,26 @@ void Calculator::update_allowed_chars() {
 }
 
 void Calculator::open_help() {
-    const QString instructions =
-        "<span style='font-size: 30px; color: red;'>Sumwright Quick Guide:</span><br><br>"
-        "- You can punch in stuff with buttons or just type on your keyboard.<br>"
-        "- In decimal mode, it handles +, -, ×, ÷, %, ^, √, sin, cos, tan, log, and ! "
-        "(factorial).<br>"
-        "- Binary and octal modes are just for whole numbers – they only support +, -, ×, %, "
-        "^.<br>"
-        "- No brackets ( ) yet – it just calculates stuff in the order you type it.<br>"
-        "- Hit <b>ANS</b> to bring back your last answer.<br>"
-        "- <b>C</b> clears everything, and <b>⌫</b> deletes one character at a time.<br><br>"
-        "<i>Tip:</i> Trig stuff like sin/cos/tan uses degrees, not radians.<br>"
-        "<i>Note:</i> If you're not in decimal mode, division only gives whole numbers – no "
-        "decimals.";
-
-    QDialog new_icon(this);
-    new_icon.setWindowTitle("Help - Sumwright");
-    auto* icon_layout = new QVBoxLayout(&new_icon);
-    auto* help_text = new QTextEdit;
-    help_text->setReadOnly(true);
-    help_text->setHtml(instructions);
-    help_text->setStyleSheet(HELP_TEXT_STYLE);
-    icon_layout->addWidget(help_text);
-    new_icon.resize(HELP_SIZE);
-    new_icon.exec();
-}
-
-// The icon theme's icon for the calculator, when one is installed, takes the place of the built-in
-// one once the window has been painted: looking it up reads the theme's index and folders, which
-// took a fifth of the time to the first paint.
-void Calculator::paintEvent(QPaintEvent* event) {
-    QWidget::paintEvent(event);
-    if (!theme_icon_looked_up_) {
-        theme_icon_looked_up_ = true;
-        QMetaObject::invokeMethod(this, &Calculator::take_theme_icon, Qt::QueuedConnection);
-    }
-}
-
-// Only a theme that draws the calculator's icon its own way can change it: hicolor, where the
-// package installs it and where every theme looks last, holds the very renders built into the
-// program. Reading hicolor's index, with its hundreds of folders, would cost time and most of a
-// mebibyte for nothing.
-void Calculator::take_theme_icon() {
-    constexpr auto PACKAGE_ICON_THEME = "hicolor";
-    if (QIcon::themeName() != PACKAGE_ICON_THEME && QIcon::hasThemeIcon(SUMWRIGHT_APP_ID)) {
-        setWindowIcon(QIcon::fromTheme(SUMWRIGHT_APP_ID));
-    }
+    HelpDialog help(this);
+    help.exec();
 }
 
 void Calculator::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     apply_font_scaling();
-    adjust_font(result_line_);
-    adjust_font(input_line_);
 }
 
-int Calculator::scaled_font_size() const {
-    return static_cast<int>(BASE_FONT_SIZE * (static_cast<double>(width()) / BASE_WIDTH));
-}
-
+// Each line fits its text anew from the scaled size.
 void Calculator::apply_font_scaling() {
     // Below this the mode list and the "?" become hard to read; only fitting a line goes smaller.
     constexpr int SCALED_FONT_FLOOR = 8;
     QFont font;
-    font.setPointSize(std::max(SCALED_FONT_FLOOR, scaled_font_size()));
-    for (QWidget* widget : std::initializer_list<QWidget*>{
-             mode_selector_, help_button_, input_line_, result_line_, delete_button_}) {
+    font.setPointSize(std::max(SCALED_FONT_FLOOR, scaled_font_size(width())));
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{mode_selector_, help_button_, delete_button_}) {
         widget->setFont(font);
     }
-}
-
-// Shrinks the line's font one point at a time until its text fits, starting again from the scaled
-// size each time so that a shortened text or a wider window grows it back.
-void Calculator::adjust_font(QLineEdit* line) {
-    // Room for the line edit's frame and text margins.
-    constexpr int FIT_MARGIN = 10;
-    const QString text = line->text();
-    if (text.isEmpty()) {
-        return;
+    for (FittingLine* line : std::initializer_list<FittingLine*>{input_line_, result_line_}) {
+        line->set_scaled_font(font);
     }
-    int size = std::max(MIN_FONT, scaled_font_size());
-    QFont font = line->font();
-    font.setPointSize(size);
-    const int available_width = line->width() - FIT_MARGIN;
-    while (size > MIN_FONT && wider_than(text, font, available_width)) {
-        --size;
-        font.setPointSize(size);
-    }
-    line->setFont(font);
 }

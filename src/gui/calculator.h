@@ -1,15 +1,16 @@
 #pragma once
 
 #include "backend.h"
+#include "keys.h"
 
 #include <QString>
 #include <QWidget>
-#include <vector>
+#include <array>
+#include <cstddef>
 
+class FittingLine;
 class QComboBox;
 class QKeyEvent;
-class QLineEdit;
-class QPaintEvent;
 class QPushButton;
 class QResizeEvent;
 class ResultLine;
@@ -21,15 +22,7 @@ class Calculator : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int BASE_WIDTH = 300;
-    static constexpr int BASE_FONT_SIZE = 12;
-    static constexpr int MIN_FONT = 6;
-
     Calculator();
-
-    // Fits the line's text into its width: the largest point size from the scaled size down to
-    // MIN_FONT at which it fits, or MIN_FONT.
-    void adjust_font(QLineEdit* line);
 
     // Puts the expression into the input line and evaluates it as the "=" key does, so that a
     // result sets the last result and the just-calculated state the same way.
@@ -42,33 +35,35 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private slots:
-    void on_button_click();
     void delete_last_char();
     void update_allowed_chars();
     void open_help();
 
 private:
     void init_ui();
+    // A click on the key of that row of the key table, which the connection passes along.
+    void on_button_click(std::size_t index);
+    bool mode_takes(const GridKey& key) const;
     void take_focus_after_click(const QPushButton& clicked);
     void handle_input(const QString& sender);
     void evaluate_input();
     void apply_font_scaling();
-    int scaled_font_size() const;
-    void take_theme_icon();
 
     CalculatorBackend backend_;
     QString last_result_;
     bool signal_calculated_ = false;
     QComboBox* mode_selector_ = nullptr;
     QPushButton* help_button_ = nullptr;
-    QLineEdit* input_line_ = nullptr;
+    // Fitted at the end of each action on the expression rather than whenever its text changes:
+    // what the user edits in the line itself stays as typed until the next action, and an action
+    // that leaves the text as it is, such as "=" or Return, still fits it.
+    FittingLine* input_line_ = nullptr;
     QPushButton* delete_button_ = nullptr;
     ResultLine* result_line_ = nullptr;
-    std::vector<QPushButton*> buttons_;
+    // The keys of the grid, each at the index of its row in the key table.
+    std::array<QPushButton*, GRID_KEYS.size()> buttons_{};
     QString allowed_chars_;
-    bool theme_icon_looked_up_ = false;
 };

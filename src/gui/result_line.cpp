@@ -96,9 +96,18 @@ ResultLine::ResultLine() {
     });
 }
 
+void ResultLine::show_result(const QString& result) {
+    setText(result);
+    adjust_font();
+}
+
+void ResultLine::show_error(const QString& message) {
+    setText("Error: " + message);
+}
+
 bool ResultLine::event(QEvent* event) {
     if (event->type() != QEvent::ToolTip || toolTip().isEmpty()) {
-        return QLineEdit::event(event);
+        return FittingLine::event(event);
     }
     const QPoint position = static_cast<QHelpEvent*>(event)->globalPos();
     QToolTip::showText(position, tooltip_text(toolTip(), position), this);
@@ -114,5 +123,5 @@ void ResultLine::keyPressEvent(QKeyEvent* event) {
         event->ignore();
         return;
     }
-    QLineEdit::keyPressEvent(event);
+    FittingLine::keyPressEvent(event);
 }
