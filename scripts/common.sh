@@ -29,14 +29,29 @@ FUZZ_PACKAGES=(clang libclang-rt-dev llvm)
 # scripts/cross-test: the architectures it checks (each has a toolchain file in cmake/cross/, which
 # names its cross compiler, g++-TRIPLET, and its emulator), the emulator, and the libraries it
 # installs for each architecture through multiarch (PACKAGE:ARCH).
-CROSS_ARCHITECTURES=(i386 arm64 s390x ppc64el)
+CROSS_ARCHITECTURES=(i386 arm64 armhf armel s390x ppc64el riscv64)
+# The first Debian release with each architecture that not every release has. On an older release
+# scripts/cross-test checks such an architecture in a fresh chroot of that release, made by
+# scripts/fresh-debian, rather than add another release's archive to the machine.
+declare -A FIRST_RELEASE=([riscv64]=13)
 CROSS_PACKAGES=(qemu-user)
 CROSS_ARCHITECTURE_PACKAGES=(libmpfr-dev libgmp-dev libgtest-dev libbenchmark-dev)
 # scripts/fresh-debian makes its chroots with debootstrap and checks the window on a virtual display
 # of this machine with the Debian package's window test, which needs xdotool, xclip and python3-xlib.
 FRESH_DEBIAN_PACKAGES=(debootstrap xvfb xdotool xclip python3-xlib)
 
+# Debian's releases by number, as the scripts take them, and by codename, as debootstrap does.
+declare -A CODENAMES=([12]=bookworm [13]=trixie)
+
 say() { printf 'sumwright: %s\n' "$*"; }
+
+# Whether this machine's release has ARCH. Debian unstable, which has no release number, has every
+# architecture of the releases before it.
+release_has_architecture() {
+    local first=${FIRST_RELEASE[$1]:-} here
+    here=$(. /etc/os-release && echo "${VERSION_ID:-}")
+    [ -z "$first" ] || [ -z "$here" ] || [ "${here%%.*}" -ge "$first" ]
+}
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then
