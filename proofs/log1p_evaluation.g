@@ -42,8 +42,8 @@ result = s_hi + lo;
 P = z - z * z / 2 + z * z * z * ((ONE_THIRD_HI + ONE_THIRD_LO) + z * Q);
 
 { z in [-0x1.75p-11, 0x1p-10] /\ |z| >= 1b-63
-  -> |(result - P) / z| <= 0x1.8cp-85  # budget
-     /\ |s_hi| <= 0x1.01p-10 /\ |lo| <= 1b-62 }
+  -> |(result - P) / z| <= LOG1P_EVALUATION_ERROR  # budget
+     /\ |s_hi| <= LOG1P_HIGH_BOUND /\ |lo| <= LOG1P_LOW_BOUND }
 
 (result - P) / z -> (lo - Lo) / z + (term_lo - Term_lo) / z - cube_lo * cc_lo / z
     + (cube_lo - Cube_lo) * cc / z
