@@ -1,7 +1,6 @@
 # The error log(x) gives the rounding test (log.cpp), against the bound log_core is proven to stay
 # within: with L = log x and hi + lo = L (1 + e) the normalised pair log_core returns,
-# |e| <= LOG_ASSEMBLY_ERROR (log_assembly.g; for x within 2^-10 of 1, log_core.h's figure
-# 2^-84.3 (1 + 2^-10.9) is below it),
+# |e| <= LOG_ASSEMBLY_ERROR (log_assembly.g, for every x),
 #     error = RN(LOG_ERROR_MARGIN LOG_CORE_ERROR |hi|)  (the first product is exact),
 #     B = |e| |L|, the distance from hi + lo to L,
 # and share = B / error + 2^-52 (|lo| / error + 1). share < 1 is rounding_test.g's contract
