@@ -11,8 +11,8 @@
 #   atan_reduction_above_one.g: v = v_hi + v_lo = V + e_v, |e_v| <= ATAN_REDUCTION_ABOVE_ONE_ERROR,
 #     |V| <= 2^-10
 #     (1 + 2^-42), v_hi = RN(v).
-#   atan_series.g: the correction is C(v_hi) + e_c v_hi^3, |e_c| <= ATAN_SERIES_ERROR, C(v) / v^3 within
-#     2^-21 of -1/3.
+#   atan_series.g: the correction is C(v_hi) + e_c v_hi^3, |e_c| <= ATAN_SERIES_ERROR,
+#     C(v) / v^3 within 2^-21 of -1/3.
 #   atan_polynomial.sollya: C(v_hi) - g(v_hi) = d3 v_hi^3 + d1 v_hi,
 #     |d3| <= ATAN_POLYNOMIAL_CUBE_ERROR, |d1| <= ATAN_POLYNOMIAL_TRUNCATION_ERROR.
 #   g(v_hi) - g(V) = (g(v_hi) - g(v)) + (g(v) - g(V)) = v_lo v_hi^2 m1 - e_v m2, |g'(u)| = u^2 / (1 +
