@@ -1,6 +1,7 @@
 # The error log(x) gives the rounding test (log.cpp), against the bound log_core is proven to stay
 # within: with L = log x and hi + lo = L (1 + e) the normalised pair log_core returns,
-# |e| <= LOG_ASSEMBLY_ERROR (log_assembly.g, for every x),
+# |e| <= LOG_ASSEMBLY_ERROR (log_assembly.g; near a power of two and near 1, where the table's
+# reciprocal is 1, log_assembly_power_of_two.g and log_assembly_near_one.g prove less),
 #     error = RN(LOG_ERROR_MARGIN LOG_CORE_ERROR |hi|)  (the first product is exact),
 #     B = |e| |L|, the distance from hi + lo to L,
 # and share = B / error + 2^-52 (|lo| / error + 1). share < 1 is rounding_test.g's contract

@@ -2,7 +2,7 @@
 # test is given for x^y = exp(t).
 #
 # log x comes from log_core as a normalised pair lh + ll within LOG_ASSEMBLY_ERROR |log x|
-# (log_assembly.g); y as a normalised pair y_hi + y_lo (y_lo = 0 for pow(x, y), the exact
+# (log_assembly.g, and less where the table's reciprocal is 1); y as a normalised pair y_hi + y_lo (y_lo = 0 for pow(x, y), the exact
 # remainder of k's two halves for pow(x, k)). t = multiply(log x, y_hi) with y_lo's term added:
 # two_product gives t_hi and its exact remainder, and two roundings follow. positive_power
 # calls exp_core only when y_hi lh, rounded, lies in [2^-60, 745.2] in magnitude, so no product
