@@ -2,7 +2,7 @@
 #     exp(t) = 2^(k >> 14) A B exp(R),  A = 2^(j1 / 2^7), B = 2^(j2 / 2^14),  R = t - k ln2 / 2^14,
 # computed as (a_hi + a_lo) (b_hi + b_lo) (s_hi + s_lo) with two double-double products; the
 # power of two and the final renormalisation are exact.
-#   check_tables: each table pair rounds its value to nearest twice; A lies in [1, 2] and B, at
+#   check_tables: each table pair rounds its value to nearest twice. A lies in [1, 2], and B, at
 #     most 2^(127 / 2^14), in [1, 1.006].
 #   exp_evaluation.g: S = exp(r) (1 + e_s), |e_s| <= EXP_EVALUATION_ERROR, for the computed r; S
 #     comes normalised, s_hi = RN(S).
