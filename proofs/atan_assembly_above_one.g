@@ -8,12 +8,13 @@
 # What the other files establish:
 #   check_tables: HALF_PI_HI + HALF_PI_LO rounds pi/2 to nearest twice, t_hi + t_lo atan(c);
 #     0 <= atan(c) <= pi/4.
-#   atan_reduction_above_one.g: v = v_hi + v_lo = V + e_v, |e_v| <= 0x1.00p-110, |V| <= 2^-10
+#   atan_reduction_above_one.g: v = v_hi + v_lo = V + e_v, |e_v| <= ATAN_REDUCTION_ABOVE_ONE_ERROR,
+#     |V| <= 2^-10
 #     (1 + 2^-42), v_hi = RN(v).
-#   atan_series.g: the correction is C(v_hi) + e_c v_hi^3, |e_c| <= 0x1.48p-53, C(v) / v^3 within
-#     2^-21 of -1/3.
-#   atan_polynomial.sollya: C(v_hi) - g(v_hi) = d3 v_hi^3 + d1 v_hi, |d3| <= 0x1.6p-56,
-#     |d1| <= 0x1.8p-104.
+#   atan_series.g: the correction is C(v_hi) + e_c v_hi^3, |e_c| <= ATAN_SERIES_ERROR,
+#     C(v) / v^3 within 2^-21 of -1/3.
+#   atan_polynomial.sollya: C(v_hi) - g(v_hi) = d3 v_hi^3 + d1 v_hi,
+#     |d3| <= ATAN_POLYNOMIAL_CUBE_ERROR, |d1| <= ATAN_POLYNOMIAL_TRUNCATION_ERROR.
 #   g(v_hi) - g(V) = (g(v_hi) - g(v)) + (g(v) - g(V)) = v_lo v_hi^2 m1 - e_v m2, |g'(u)| = u^2 / (1 +
 #     u^2): 0 <= m1 <= 1 + 2^-50 (u^2 <= v_hi^2 (1 + 2^-51) between v_hi and v), 0 <= m2 <= 2^-20
 #     (1 + 2^-40); and |v_lo| <= 2^-53 |v_hi|, written l = v_lo / v_hi.
@@ -48,14 +49,15 @@ lo_cube = -(C_over_cube + e_c) * (1 + e3) * (1 + e4) * (1 + e5);
 { HALF_PI in [1.57079632679489661923132169163975144209858469968755291048747229615390820,
               1.57079632679489661923132169163975144209858469968755291048747229615390821]
   /\ ATC in [0, 0.78539816339744830962] /\ |V| <= 0x1.0000000001p-10 /\ |G| <= 1b-31
-  /\ |e_v| <= 0x1.00p-110 /\ |e_c| <= 0x1.48p-53 /\ |d3| <= 0x1.6p-56 /\ |d1| <= 0x1.8p-104
+  /\ |e_v| <= ATAN_REDUCTION_ABOVE_ONE_ERROR /\ |e_c| <= ATAN_SERIES_ERROR
+  /\ |d3| <= ATAN_POLYNOMIAL_CUBE_ERROR /\ |d1| <= ATAN_POLYNOMIAL_TRUNCATION_ERROR
   /\ m1 in [0, 1.000000000000001] /\ m2 in [0, 0x1.0000000001p-20] /\ |l| <= 1b-53
   /\ |e1| <= 1b-53 /\ |e2| <= 1b-53 /\ |e3| <= 1b-53
   /\ |e4| <= 1b-53 /\ |e5| <= 1b-53 /\ C_over_cube in [-0.33334, -0.33333]
-  -> |part_R / R| <= 0x1.36p-103  # budget
-     /\ |part_cube| <= 0x1.c8p-52  # budget
-     /\ |lo_R / R| <= 0x1.92p-52  # budget
-     /\ |lo_cube| <= 0x1.60p-2  # budget
+  -> |part_R / R| <= ATAN_ABOVE_ONE_ERROR_R  # budget
+     /\ |part_cube| <= ATAN_ABOVE_ONE_ERROR_CUBE  # budget
+     /\ |lo_R / R| <= ATAN_ABOVE_ONE_LOW_R  # budget
+     /\ |lo_cube| <= ATAN_ABOVE_ONE_LOW_CUBE  # budget
 }
 
 h_hi + h_lo - HALF_PI -> h_lo - (HALF_PI - h_hi);

@@ -8,14 +8,15 @@
 #
 # What the other files establish:
 #   check_tables: t_hi + t_lo rounds atan(c) to nearest twice; atan(c) >= atan(2^-9).
-#   atan_reduction_at_most_one.g: v = v_hi + v_lo = V (1 + e_v), |e_v| <= 0x1.30p-100, v_hi = RN(v)
+#   atan_reduction_at_most_one.g: v = v_hi + v_lo = V (1 + e_v),
+#     |e_v| <= ATAN_REDUCTION_AT_MOST_ONE_ERROR, v_hi = RN(v)
 #     (fast_two_sum); 2^-63 <= |V| <= 2^-10 (where a = c, V = 0 and v = 0 exactly, and
 #     atan_reduced_argument.g takes that case).
-#   atan_series.g: the correction is C(v_hi) + e_c v_hi^3, |e_c| <= 0x1.48p-53, where
+#   atan_series.g: the correction is C(v_hi) + e_c v_hi^3, |e_c| <= ATAN_SERIES_ERROR, where
 #     C(v) / v^3 = ATAN_C3 + v^2 (...) lies within 2^-21 of -1/3.
 #   |g(V)| <= |V|^3 / 3 < 2^-31.
-#   atan_polynomial.sollya: C(v_hi) - g(v_hi) = d3 v_hi^3 + d1 v_hi, |d3| <= 0x1.6p-56,
-#     |d1| <= 0x1.8p-104.
+#   atan_polynomial.sollya: C(v_hi) - g(v_hi) = d3 v_hi^3 + d1 v_hi,
+#     |d3| <= ATAN_POLYNOMIAL_CUBE_ERROR, |d1| <= ATAN_POLYNOMIAL_TRUNCATION_ERROR.
 #   g(v_hi) - g(V) = -(v_hi - V) v_hi^2 m with 0 <= m <= 1 + 2^-50: |g'(u)| = u^2 / (1 + u^2), and
 #     between v_hi and V, u^2 <= v_hi^2 (1 + 2^-50).
 # The three roundings of the tails are written as (1 + e) with |e| <= 2^-53 each, so that each
@@ -42,13 +43,14 @@ lo_R = s_lo * (1 + e3) + t_lo * (1 + e2) * (1 + e3) + v_lo * (1 + e1) * (1 + e2)
 lo_cube = (C_over_cube + e_c) * (1 + e1) * (1 + e2) * (1 + e3);
 
 { ATC in [0x1.fffeaaadp-10, 0.7854] /\ V in [-1b-10, 1b-10] /\ |V| >= 1b-63 /\ |G| <= 1b-31
-   /\ |e_v| <= 0x1.30p-100 /\ |e_c| <= 0x1.48p-53 /\ |d3| <= 0x1.6p-56 /\ |d1| <= 0x1.8p-104
+   /\ |e_v| <= ATAN_REDUCTION_AT_MOST_ONE_ERROR /\ |e_c| <= ATAN_SERIES_ERROR
+   /\ |d3| <= ATAN_POLYNOMIAL_CUBE_ERROR /\ |d1| <= ATAN_POLYNOMIAL_TRUNCATION_ERROR
    /\ m in [0, 1.000000000000001] /\ |e1| <= 1b-53 /\ |e2| <= 1b-53 /\ |e3| <= 1b-53
    /\ C_over_cube in [-0.33334, -0.33333]
-  -> |(part_R + d1 * v_hi) / R| <= 0x1.76p-100  # budget
-     /\ |part_cube| <= 0x1.c8p-52  # budget
-     /\ |lo_R / R| <= 0x1.8cp-51  # budget
-     /\ |lo_cube| <= 0x1.60p-2  # budget
+  -> |(part_R + d1 * v_hi) / R| <= ATAN_AT_MOST_ONE_ERROR_R  # budget
+     /\ |part_cube| <= ATAN_AT_MOST_ONE_ERROR_CUBE  # budget
+     /\ |lo_R / R| <= ATAN_AT_MOST_ONE_LOW_R  # budget
+     /\ |lo_cube| <= ATAN_AT_MOST_ONE_LOW_CUBE  # budget
 }
 
 (part_R + d1 * v_hi) / R -> ((t_hi + t_lo - ATC) + s_lo * e3 + t_lo * ((1 + e2) * (1 + e3) - 1)) / ATC * (ATC / R)

@@ -15,9 +15,10 @@
 #
 # What the other files establish:
 #   check_tables: ATAN_TABLE[0] is atan(0) rounded to nearest twice, {0, 0}.
-#   atan_series.g: the correction is C(a) + e_c a^3, |e_c| <= 0x1.48p-53, where C(v) / v^3
+#   atan_series.g: the correction is C(a) + e_c a^3, |e_c| <= ATAN_SERIES_ERROR, where C(v) / v^3
 #     (C_over_cube) lies within 2^-21 of -1/3.
-#   atan_polynomial.sollya: C(a) - g(a) = d3 a^3 + d1 a, |d3| <= 0x1.6p-56, |d1| <= 0x1.8p-104.
+#   atan_polynomial.sollya: C(a) - g(a) = d3 a^3 + d1 a, |d3| <= ATAN_POLYNOMIAL_CUBE_ERROR,
+#     |d1| <= ATAN_POLYNOMIAL_TRUNCATION_ERROR.
 #   -a^3 / 3 <= g(a) <= 0.
 # The three roundings of the tails are written as (1 + e) with |e| <= 2^-53 each.
 
@@ -47,13 +48,14 @@ lo_cube = (C_over_cube + e_c) * (1 + e1) * (1 + e2) * (1 + e3);
 
 { a in [1b-27, 1b-10] /\ a_next in [0x1.0000000000001p-10, 1] /\ ATC in [0, 0]
   /\ gamma in [0, 0x1.5555555555556p-2]
-  /\ |e_c| <= 0x1.48p-53 /\ |d3| <= 0x1.6p-56 /\ |d1| <= 0x1.8p-104
+  /\ |e_c| <= ATAN_SERIES_ERROR /\ |d3| <= ATAN_POLYNOMIAL_CUBE_ERROR
+  /\ |d1| <= ATAN_POLYNOMIAL_TRUNCATION_ERROR
   /\ |e1| <= 1b-53 /\ |e2| <= 1b-53 /\ |e3| <= 1b-53 /\ C_over_cube in [-0.33334, -0.33333]
   -> index in [0, 0] /\ index_next in [1, 512]
-     /\ |part_R / R| <= 0x1.ccp-104  # budget
-     /\ |part_cube| <= 0x1.44p-52  # budget
-     /\ |lo_R / R| <= 0x1.08p-53  # budget
-     /\ |lo_cube| <= 0x1.60p-2  # budget
+     /\ |part_R / R| <= ATAN_INDEX_ZERO_ERROR_R  # budget
+     /\ |part_cube| <= ATAN_INDEX_ZERO_ERROR_CUBE  # budget
+     /\ |lo_R / R| <= ATAN_INDEX_ZERO_LOW_R  # budget
+     /\ |lo_cube| <= ATAN_INDEX_ZERO_LOW_CUBE  # budget
 }
 
 part_R / R -> (t_hi + t_lo - ATC) / R + (s_lo / R) * e3 + (t_lo / R) * ((1 + e2) * (1 + e3) - 1)

@@ -84,25 +84,25 @@ correction_4 = rnd(rnd(v_hi_4 * rnd(v_hi_4 * v_hi_4)) * h_4);
 { a in [1b-10, 1] /\ c in [1b-9, 1] /\ difference in [-1b-10, 1b-10]
   /\ a_z in [1b-10, 1] /\ c_z in [1b-9, 1] /\ a_z - c_z in [-0x1.ffp-63, 0x1.ffp-63]
   /\ a_1 in [1b-10, 1] /\ c_1 in [1b-9, 1] /\ |a_1 - c_1| in [1b-62, 1b-10]
-  /\ |e_1| <= 0x1.30p-100
+  /\ |e_1| <= ATAN_REDUCTION_AT_MOST_ONE_ERROR
   /\ n_hi_0 in [0, 0] /\ n_lo_0 in [0, 0] /\ d_hi_0 in [1, 2] /\ |d_lo_0| <= 1b-52
   /\ h_0 in [-1, 1] /\ ATC_0 in [0x1.fffeaaadp-10, 0.7854]
   /\ b in [1, 1b53] /\ c_b in [1b-9, 1]
     /\ numerator / b in [-0x1.0000000001p-10, 0x1.0000000001p-10]
   /\ b_z in [1, 1b53] /\ c_bz in [1b-9, 1] /\ 1 - b_z * c_bz in [-0x1.ffp-62, 0x1.ffp-62]
   /\ b_2 in [1, 0x1.0000000002p10] /\ c_2 in [1b-9, 1] /\ |1 - b_2 * c_2| in [1b-61, 1]
-  /\ |e_2| <= 1b-110
-  /\ b_3 in [1b10, 1b53] /\ |e_3| <= 1b-110
+  /\ |e_2| <= ATAN_REDUCTION_ABOVE_ONE_ERROR
+  /\ b_3 in [1b10, 1b53] /\ |e_3| <= ATAN_REDUCTION_ABOVE_ONE_ERROR
   /\ N_4 in [0, 0] /\ d_hi_4 in [1, 1b53] /\ |d_lo_4| <= 1b-1 /\ h_4 in [-1, 1]
   -> @FIX(difference, -62) /\ a_z - c_z in [0, 0]
-     /\ |v_hi_1| >= 0x1.eap-63  # floor
+     /\ |v_hi_1| >= ATAN_AT_MOST_ONE_FLOOR  # floor
      /\ v_hi_0 in [0, 0] /\ v_lo_0 in [0, 0] /\ correction_0 in [0, 0]
-     /\ |(s_hi_0 + lo_0 - ATC_0) / ATC_0| <= 0x1.08p-105  # budget
-     /\ |lo_0 / ATC_0| <= 0x1.08p-52  # budget
+     /\ |(s_hi_0 + lo_0 - ATC_0) / ATC_0| <= ATAN_AT_TABLE_POINT_ERROR_R  # budget
+     /\ |lo_0 / ATC_0| <= ATAN_AT_TABLE_POINT_LOW_R  # budget
      /\ @FIX(numerator, -61) /\ 1 - b_z * c_bz in [0, 0]
      /\ b <= 0x1.0000000002p10
-     /\ |v_hi_2| >= 0x1.8cp-63  # floor
-     /\ |v_hi_3| >= 0x1.f0p-54  # floor
+     /\ |v_hi_2| >= ATAN_ABOVE_ONE_FLOOR  # floor
+     /\ |v_hi_3| >= ATAN_BEYOND_TABLE_FLOOR  # floor
      /\ v_hi_4 in [0, 0] /\ v_lo_4 in [0, 0] /\ correction_4 in [0, 0]
 }
 

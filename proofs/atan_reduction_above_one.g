@@ -39,7 +39,7 @@ e_inverse = inverse * d_hi - 1;
 { c in [0, 1] /\ a in [1, 1b53] /\ (1 - a * c) / a in [-0x1.0000000001p-10, 0x1.0000000001p-10]
   -> rnd(a_head * c) - head_product in [0, 0] /\ rnd(a_tail * c) - tail_product in [0, 0]
      /\ N - (1 - a * c) in [0, 0]
-     /\ |v - V| <= 0x1.00p-110  # budget
+     /\ |v - V| <= ATAN_REDUCTION_ABOVE_ONE_ERROR  # budget
 }
 
 N - (1 - a * c) -> rnd(h_lo - tail_product) - (h_lo - tail_product);

@@ -41,7 +41,7 @@ e_back = (back_hi - first * d_hi) / (first * d_hi);
 { c in [1b-9, 1] /\ a in [1b-10, 1] /\ a - c in [-1b-10, 1b-10] /\ |a - c| >= 1b-62
   -> rnd(a_head * c) - head_product in [0, 0] /\ rnd(a_tail * c) - tail_product in [0, 0]
      /\ rnd(a - c) - n in [0, 0] /\ D - (1 + a * c) in [0, 0]
-     /\ |(v - V) / V| <= 0x1.30p-100  # budget
+     /\ |(v - V) / V| <= ATAN_REDUCTION_AT_MOST_ONE_ERROR  # budget
 }
 
 D - (1 + a * c) -> d_lo_sum - (head_lo + tail_product);

@@ -1,21 +1,19 @@
 # The error atan.cpp gives the rounding test, against the bound its cores are proven to stay
 # within: with R = atan(a) > 0, hi + lo the computed pair and v the reduced argument's high part,
+#     hi + lo - R = eR R + eC v^3,  lo = lR R + lC v^3,
 #     error = RN(RN(ATAN_FLOOR_ERROR hi) + RN(ATAN_CORRECTION_ERROR |RN(RN(v v) v)|)),
-#     B = 0x1.76p-100 R + 0x1.c8p-52 |v|^3,
-# the largest parts over every case, and share = B / error + 2^-52 (|lo| / error + 1). share < 1 is
-# rounding_test.g's contract error - B >= 2^-52 (|lo| + error); the budgets state how much of the
-# error it takes: about half, for the correction's part (the figure for v != 0), and 2^-11.3 where
-# v = 0.
+#     B = |eR| R + |eC| |v|^3, which bounds the distance from hi + lo to R,
+# and share = B / error + 2^-52 (|lo| / error + 1). share < 1 is rounding_test.g's contract
+# error - B >= 2^-52 (|lo| + error); the budgets state how much of the error it takes: about
+# half, for the correction's part, where v != 0, and 2^-11.3 where v = 0.
 #
 # What the other files establish, each over its own range of a:
-#   hi + lo - R = eR R + eC v^3 with |eR| <= 0x1.76p-100 and |eC| <= 0x1.c8p-52:
-#     atan_assembly_at_most_one.g (0x1.76p-100, 0x1.c8p-52), atan_assembly_above_one.g
-#     (0x1.36p-103, 0x1.c8p-52), atan_assembly_index_zero.g (0x1.ccp-104, 0x1.44p-52) and, where
-#     v = 0 below 1, atan_reduced_argument.g (0x1.08p-105);
-#   lo = lR R + lC v^3 with |lR| <= 0x1.8cp-51 and |lC| <= 0x1.60p-2, the same files' last
-#     budgets (0x1.8cp-51, 0x1.92p-52, 0x1.08p-53 and 0x1.08p-52; 0x1.60p-2);
-#   v is 0 or 0x1.8cp-63 <= |v| <= 2^-10 (1 + 2^-40) (atan_reduced_argument.g,
-#     atan_reduction_*.g); 2^-27 <= a gives R >= 2^-27 (1 - 2^-54), and R < pi/2.
+#   eR, eC, lR and lC: atan_assembly_at_most_one.g's figures, the largest of every case's, which
+#     figures lists: those of atan_assembly_above_one.g and atan_assembly_index_zero.g, and where
+#     v = 0 below 1, atan_reduced_argument.g's;
+#   v is 0 or |v| >= ATAN_ABOVE_ONE_FLOOR, the smallest of atan_reduced_argument.g's floors, or
+#     2^-27 (atan_assembly_index_zero.g, v = a); |v| <= 2^-10 (1 + 2^-40) (the table point
+#     nearest a or 1/a, atan.cpp); 2^-27 <= a gives R >= 2^-27 (1 - 2^-54), and R < pi/2.
 # So hi = R + eR R + eC v^3 - lo. The three signs of v are three sets of variables under one
 # hypothesis; where v < 0, fabs(v_cubed) is -v_cubed, which the goals confirm the sign of.
 
@@ -30,7 +28,7 @@ v_cubed = rnd(square * v);
 floor_part = rnd(ATAN_FLOOR_ERROR * hi);
 cube_part = rnd(ATAN_CORRECTION_ERROR * v_cubed);
 error = rnd(floor_part + cube_part);
-share = (0x1.76p-100 * R + 0x1.c8p-52 * (v * v * v)) / error + 1b-52 * (|lo / error| + 1);
+share = (|eR| * R + |eC| * (v * v * v)) / error + 1b-52 * (|lo / error| + 1);
 
 # v < 0, where fabs(v_cubed) is -v_cubed
 v_n = rnd(v_n_);
@@ -41,8 +39,7 @@ v_cubed_n = rnd(square_n * v_n);
 floor_part_n = rnd(ATAN_FLOOR_ERROR * hi_n);
 cube_part_n = rnd(ATAN_CORRECTION_ERROR * -v_cubed_n);
 error_n = rnd(floor_part_n + cube_part_n);
-share_n = (0x1.76p-100 * R + 0x1.c8p-52 * -(v_n * v_n * v_n)) / error_n + 1b-52
-    * (|lo_n / error_n| + 1);
+share_n = (|eR| * R + |eC| * -(v_n * v_n * v_n)) / error_n + 1b-52 * (|lo_n / error_n| + 1);
 
 # v = 0, where lo and the error have no part in v^3
 v_0 = rnd(v_0_);
@@ -53,11 +50,13 @@ v_cubed_0 = rnd(square_0 * v_0);
 floor_part_0 = rnd(ATAN_FLOOR_ERROR * hi_0);
 cube_part_0 = rnd(ATAN_CORRECTION_ERROR * v_cubed_0);
 error_0 = rnd(floor_part_0 + cube_part_0);
-share_0 = 0x1.76p-100 * R / error_0 + 1b-52 * (|lo_0 / error_0| + 1);
+share_0 = |eR| * R / error_0 + 1b-52 * (|lo_0 / error_0| + 1);
 
 { R in [0x1.fffffffffffffp-28, 0x1.921fb54442d19p0]
-  /\ |eR| <= 0x1.76p-100 /\ |eC| <= 0x1.c8p-52 /\ |lR| <= 0x1.8cp-51 /\ |lC| <= 0x1.60p-2
-  /\ v in [0x1.8cp-63, 0x1.0000000001p-10] /\ v_n in [-0x1.0000000001p-10, -0x1.8cp-63]
+  /\ |eR| <= ATAN_AT_MOST_ONE_ERROR_R /\ |eC| <= ATAN_AT_MOST_ONE_ERROR_CUBE
+  /\ |lR| <= ATAN_AT_MOST_ONE_LOW_R /\ |lC| <= ATAN_AT_MOST_ONE_LOW_CUBE
+  /\ v in [ATAN_ABOVE_ONE_FLOOR, 0x1.0000000001p-10]
+    /\ v_n in [-0x1.0000000001p-10, -ATAN_ABOVE_ONE_FLOOR]
     /\ v_0 in [0, 0]
   -> share <= 0x1.18p-1  # budget
      /\ share_n <= 0x1.18p-1  # budget
@@ -65,9 +64,8 @@ share_0 = 0x1.76p-100 * R / error_0 + 1b-52 * (|lo_0 / error_0| + 1);
      /\ v_cubed >= 0 /\ v_cubed_n <= 0 /\ cube_part_0 in [0, 0]
 }
 
-(0x1.76p-100 * R + 0x1.c8p-52 * (v * v * v)) / error
-    -> 0x1.76p-100 * (R / hi) * (hi / error)
-    + 0x1.c8p-52 * ((v * v * v) / v_cubed) * (v_cubed / error)
+(|eR| * R + |eC| * (v * v * v)) / error
+    -> |eR| * (R / hi) * (hi / error) + |eC| * ((v * v * v) / v_cubed) * (v_cubed / error)
     { hi <> 0, error <> 0, v_cubed <> 0 };
 lo / error -> lR * (R / hi) * (hi / error) + lC * ((v * v * v) / v_cubed) * (v_cubed / error)
     { hi <> 0, error <> 0, v_cubed <> 0 };
@@ -88,9 +86,9 @@ error / (floor_part + cube_part)
     -> 1 + (error - (floor_part + cube_part)) / (floor_part + cube_part)
     { floor_part + cube_part <> 0 };
 
-(0x1.76p-100 * R + 0x1.c8p-52 * -(v_n * v_n * v_n)) / error_n
-    -> 0x1.76p-100 * (R / hi_n) * (hi_n / error_n)
-    + 0x1.c8p-52 * ((v_n * v_n * v_n) / v_cubed_n) * (-v_cubed_n / error_n)
+(|eR| * R + |eC| * -(v_n * v_n * v_n)) / error_n
+    -> |eR| * (R / hi_n) * (hi_n / error_n)
+    + |eC| * ((v_n * v_n * v_n) / v_cubed_n) * (-v_cubed_n / error_n)
     { hi_n <> 0, error_n <> 0, v_cubed_n <> 0 };
 lo_n / error_n -> lR * (R / hi_n) * (hi_n / error_n)
     + lC * ((v_n * v_n * v_n) / v_cubed_n) * (v_cubed_n / error_n)
@@ -113,7 +111,7 @@ error_n / (floor_part_n + cube_part_n)
     -> 1 + (error_n - (floor_part_n + cube_part_n)) / (floor_part_n + cube_part_n)
     { floor_part_n + cube_part_n <> 0 };
 
-0x1.76p-100 * R / error_0 -> 0x1.76p-100 * (R / hi_0) * (hi_0 / error_0)
+|eR| * R / error_0 -> |eR| * (R / hi_0) * (hi_0 / error_0)
     { hi_0 <> 0, error_0 <> 0 };
 lo_0 / error_0 -> lR * (R / hi_0) * (hi_0 / error_0)  { hi_0 <> 0, error_0 <> 0 };
 R / hi_0 -> 1 / (1 + eR - lR)  { R <> 0, hi_0 <> 0 };

@@ -3,8 +3,9 @@
 # polynomial of atan_polynomial.sollya less its first term.
 #
 # v is the high part of the reduced argument, |v| <= 2^-10 (1 + 2^-40). Where it is not 0 (which
-# gives 0 exactly) it is at least 0x1.8cp-63 (atan_reduced_argument.g), well above the 2^-116
-# taken here; so v^3 stays far above the underflow threshold.
+# gives 0 exactly) it is at least the smallest of atan_reduced_argument.g's floors,
+# ATAN_ABOVE_ONE_FLOOR, or 2^-27 (atan_assembly_index_zero.g); so v^3 stays far above the
+# underflow threshold.
 
 @rnd = float<ieee_64, ne>;
 
@@ -18,8 +19,8 @@ S = v * v;
 H = ATAN_C3 + S * (ATAN_C5 + S * (ATAN_C7 + S * ATAN_C9));
 C = (v * S) * H;
 
-{ v in [-0x1.0000000001p-10, 0x1.0000000001p-10] /\ |v| >= 1b-116
-  -> |(correction - C) / (v * v * v)| <= 0x1.48p-53  # budget
+{ v in [-0x1.0000000001p-10, 0x1.0000000001p-10] /\ |v| >= ATAN_ABOVE_ONE_FLOOR
+  -> |(correction - C) / (v * v * v)| <= ATAN_SERIES_ERROR  # budget
 }
 
 (correction - C) / (v * v * v) -> ((correction - vs * h) / (vs * h)) * (vs / (v * v * v)) * h

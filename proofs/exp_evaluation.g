@@ -2,9 +2,10 @@
 # exp(r_hi + r_lo):
 #     S = 1 + r_hi + (r_lo + (q + r_hi r_lo)),  q = r_hi^2 (1/2 + r_hi (EXP_C3 + r_hi EXP_C4)),
 # 1 + r_hi split exactly by fast_two_sum, the sums in parentheses rounded in double.
-# r = r_hi + r_lo comes normalised from two_sum, |r| <= 0x1.63p-16 (exp_reduction.g).
-# exp(r_hi) = p(r_hi) / (1 + a) with |a| <= 0x1.6p-85 (exp_polynomial.sollya), and
-# exp(r_lo) = 1 + r_lo + b with 0 <= b <= r_lo^2 < 2^-138.
+# r = r_hi + r_lo comes normalised from two_sum, |r| <= EXP_REDUCED_ARGUMENT_BOUND
+# (exp_reduction.g). exp(r_hi) = p(r_hi) / (1 + a) with |a| <= EXP_POLYNOMIAL_ERROR
+# (exp_polynomial.sollya), and exp(r_lo) = 1 + r_lo + b with 0 <= b <= r_lo^2, as for every
+# |r_lo| <= 1.
 
 @rnd = float<ieee_64, ne>;
 
@@ -21,10 +22,12 @@ S = one_hi + lo;
 
 p = 1 + r_hi + Q;
 computed_exactly = p + r_lo + r_hi * r_lo;
+b = beta * (r_lo * r_lo);
 exact = p / (1 + a) * (1 + r_lo + b);
 
-{ r in [-0x1.63p-16, 0x1.63p-16] /\ |a| <= 0x1.6p-85 /\ b in [0, 1b-138]
-  -> |(S - exact) / exact| <= 0x1.20p-83  # budget
+{ r in [-EXP_REDUCED_ARGUMENT_BOUND, EXP_REDUCED_ARGUMENT_BOUND] /\ |a| <= EXP_POLYNOMIAL_ERROR
+  /\ beta in [0, 1]
+  -> |(S - exact) / exact| <= EXP_EVALUATION_ERROR  # budget
 }
 
 S - computed_exactly -> lo - Lo;

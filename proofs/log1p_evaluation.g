@@ -7,7 +7,7 @@
 # they return: two_sum, fast_two_sum and two_product/two_square give the rounded result and
 # the exact remainder. fast_two_sum's |a| >= |b| holds at each use (|t| < 2^-11 against 1/3,
 # |z^3 / 3| against |z - z^2/2|), and no product comes near the underflow threshold. The
-# bounds on s_hi and lo are what log_assembly.g assumes of the result.
+# bounds on s_hi and lo, the last relative to |z|, are what log_assembly.g assumes of the result.
 
 @rnd = float<ieee_64, ne>;
 
@@ -42,10 +42,10 @@ result = s_hi + lo;
 P = z - z * z / 2 + z * z * z * ((ONE_THIRD_HI + ONE_THIRD_LO) + z * Q);
 
 { z in [-0x1.75p-11, 0x1p-10] /\ |z| >= 1b-63
-  -> |(result - P) / z| <= 0x1.8cp-85  # budget
-     /\ |s_hi| <= 0x1.01p-10 /\ |lo| <= 1b-62 }
+  -> |(result - P) / z| <= LOG1P_EVALUATION_ERROR  # budget
+     /\ |s_hi| <= LOG1P_HIGH_BOUND /\ |lo| <= LOG1P_LOW_BOUND /\ |lo / z| <= LOG1P_LOW_RATIO }
 
 (result - P) / z -> (lo - Lo) / z + (term_lo - Term_lo) / z - cube_lo * cc_lo / z
     + (cube_lo - Cube_lo) * cc / z
     + z * z * ((t - (ONE_THIRD_LO + zq)) + (zq - z * q) + z * (q - Q))  { z <> 0 };
-|(result - P) / z| $ z in (-1b-11, -1b-12, -1b-13, -1b-14, -1b-15, -1b-16, -1b-17, -1b-18, -1b-19, -1b-20, -1b-21, -1b-22, -1b-23, -1b-24, -1b-25, -1b-26, -1b-27, -1b-28, -1b-29, -1b-30, -1b-31, -1b-32, -1b-33, -1b-34, -1b-35, -1b-36, -1b-37, -1b-38, -1b-39, -1b-40, -1b-41, -1b-42, -1b-43, -1b-44, -1b-45, -1b-46, -1b-47, -1b-48, -1b-49, -1b-50, -1b-51, -1b-52, -1b-53, -1b-54, -1b-55, -1b-56, -1b-57, -1b-58, -1b-59, -1b-60, -1b-61, -1b-62, 1b-62, 1b-61, 1b-60, 1b-59, 1b-58, 1b-57, 1b-56, 1b-55, 1b-54, 1b-53, 1b-52, 1b-51, 1b-50, 1b-49, 1b-48, 1b-47, 1b-46, 1b-45, 1b-44, 1b-43, 1b-42, 1b-41, 1b-40, 1b-39, 1b-38, 1b-37, 1b-36, 1b-35, 1b-34, 1b-33, 1b-32, 1b-31, 1b-30, 1b-29, 1b-28, 1b-27, 1b-26, 1b-25, 1b-24, 1b-23, 1b-22, 1b-21, 1b-20, 1b-19, 1b-18, 1b-17, 1b-16, 1b-15, 1b-14, 1b-13, 1b-12, 1b-11);
+|(result - P) / z|, |lo / z| $ z in (-1b-11, -1b-12, -1b-13, -1b-14, -1b-15, -1b-16, -1b-17, -1b-18, -1b-19, -1b-20, -1b-21, -1b-22, -1b-23, -1b-24, -1b-25, -1b-26, -1b-27, -1b-28, -1b-29, -1b-30, -1b-31, -1b-32, -1b-33, -1b-34, -1b-35, -1b-36, -1b-37, -1b-38, -1b-39, -1b-40, -1b-41, -1b-42, -1b-43, -1b-44, -1b-45, -1b-46, -1b-47, -1b-48, -1b-49, -1b-50, -1b-51, -1b-52, -1b-53, -1b-54, -1b-55, -1b-56, -1b-57, -1b-58, -1b-59, -1b-60, -1b-61, -1b-62, 1b-62, 1b-61, 1b-60, 1b-59, 1b-58, 1b-57, 1b-56, 1b-55, 1b-54, 1b-53, 1b-52, 1b-51, 1b-50, 1b-49, 1b-48, 1b-47, 1b-46, 1b-45, 1b-44, 1b-43, 1b-42, 1b-41, 1b-40, 1b-39, 1b-38, 1b-37, 1b-36, 1b-35, 1b-34, 1b-33, 1b-32, 1b-31, 1b-30, 1b-29, 1b-28, 1b-27, 1b-26, 1b-25, 1b-24, 1b-23, 1b-22, 1b-21, 1b-20, 1b-19, 1b-18, 1b-17, 1b-16, 1b-15, 1b-14, 1b-13, 1b-12, 1b-11);

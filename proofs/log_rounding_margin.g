@@ -1,8 +1,9 @@
 # The error log(x) gives the rounding test (log.cpp), against the bound log_core is proven to stay
-# within: with L = log x and hi + lo the normalised pair log_core returns,
+# within: with L = log x and hi + lo = L (1 + e) the normalised pair log_core returns,
+# |e| <= LOG_ASSEMBLY_ERROR (log_assembly.g; near a power of two and near 1, where the table's
+# reciprocal is 1, log_assembly_power_of_two.g and log_assembly_near_one.g prove less),
 #     error = RN(LOG_ERROR_MARGIN LOG_CORE_ERROR |hi|)  (the first product is exact),
-#     B = 0x1.30p-84 |L|  (log_assembly.g; for x within 2^-10 of 1, log_core.h's figure
-#       2^-84.3 (1 + 2^-10.9) is below it),
+#     B = |e| |L|, the distance from hi + lo to L,
 # and share = B / error + 2^-52 (|lo| / error + 1). share < 1 is rounding_test.g's contract
 # error - B >= 2^-52 (|lo| + error); the budget states how much of the error it takes.
 #
@@ -16,13 +17,13 @@ V = L * (1 + e);
 hi = rnd(V);
 lo = V - hi;
 error = rnd(LOG_ERROR_MARGIN * LOG_CORE_ERROR * hi);
-share = 0x1.30p-84 * L / error + 1b-52 * (|lo / error| + 1);
+share = |e| * L / error + 1b-52 * (|lo / error| + 1);
 
-{ L in [1b-54, 745] /\ |e| <= 0x1.30p-84
+{ L in [1b-54, 745] /\ |e| <= LOG_ASSEMBLY_ERROR
   -> share <= 0x1.16p-2  # budget
 }
 
-0x1.30p-84 * L / error -> 0x1.30p-84 * (L / hi) * (hi / error)  { hi <> 0, error <> 0 };
+|e| * L / error -> |e| * (L / hi) * (hi / error)  { hi <> 0, error <> 0 };
 lo / error -> (lo / hi) * (hi / error)  { hi <> 0, error <> 0 };
 L / hi -> 1 / ((1 + e) * (1 + (hi - V) / V))  { L <> 0, V <> 0, hi <> 0 };
 hi / error -> 1 / (LOG_ERROR_MARGIN * LOG_CORE_ERROR

@@ -1,5 +1,5 @@
 # One multiplication by x of the compensated powering in pow_whole.cpp: x^n = hi + lo,
-# |lo / hi| <= 2^-47, becomes
+# |lo / hi| <= POW_WHOLE_TAIL_RATIO, becomes
 #     x^(n+1) = p_hi + rnd(p_lo + rnd(lo x)),  p_hi + p_lo = hi x exactly (two_product).
 # Proven here: the rounding error relative to (hi + lo) x, and how much |lo / hi| grows. As for
 # the squaring, hi and x in [1, 2] cover every case.
@@ -14,9 +14,9 @@ p_lo = hi * x - p_hi;
 new_lo = rnd(p_lo + rnd(lo * x));
 X = hi + lo;
 
-{ hi in [1, 2] /\ x in [1, 2] /\ |lo / hi| <= 1b-47
-  -> |(new_lo - (p_lo + lo * x)) / (X * x)| <= 0x1.38p-99  # budget
-     /\ |new_lo / p_hi - lo / hi| <= 0x1.04p-53  # budget
+{ hi in [1, 2] /\ x in [1, 2] /\ |lo / hi| <= POW_WHOLE_TAIL_RATIO
+  -> |(new_lo - (p_lo + lo * x)) / (X * x)| <= POW_WHOLE_MULTIPLICATION_ERROR  # budget
+     /\ |new_lo / p_hi - lo / hi| <= POW_WHOLE_MULTIPLICATION_TAIL_GROWTH  # budget
 }
 
 new_lo / p_hi - lo / hi -> (new_lo - (p_lo + lo * x)) / p_hi

@@ -1,8 +1,8 @@
 # The error pow(x, k) gives the rounding test after the compensated powering (pow_whole.cpp),
-# against the bound the powering is proven to stay within: with P = |x|^k and hi + lo the pair,
-# normalised by fast_two_sum,
+# against the bound the powering is proven to stay within: with P = |x|^k and hi + lo = P (1 + e)
+# the pair, normalised by fast_two_sum, |e| <= POW_WHOLE_ERROR (pow_whole_recurrence.sollya),
 #     error = RN(COMPENSATED_POWER_ERROR |hi|),
-#     B = 0x1.20p-92 P  (pow_whole_recurrence.sollya),
+#     B = |e| P, the distance from hi + lo to P,
 # and share = B / error + 2^-52 (|lo| / error + 1). share < 1 is rounding_test.g's contract
 # error - B >= 2^-52 (|lo| + error); the budget states how much of the error it takes.
 #
@@ -16,13 +16,13 @@ V = P * (1 + e);
 hi = rnd(V);
 lo = V - hi;
 error = rnd(COMPENSATED_POWER_ERROR * hi);
-share = 0x1.20p-92 * P / error + 1b-52 * (|lo / error| + 1);
+share = |e| * P / error + 1b-52 * (|lo / error| + 1);
 
-{ P in [1b-960, 1b990] /\ |e| <= 0x1.20p-92
+{ P in [1b-960, 1b990] /\ |e| <= POW_WHOLE_ERROR
   -> share <= 0x1.28p-12  # budget
 }
 
-0x1.20p-92 * P / error -> 0x1.20p-92 * (P / hi) * (hi / error)  { hi <> 0, error <> 0 };
+|e| * P / error -> |e| * (P / hi) * (hi / error)  { hi <> 0, error <> 0 };
 lo / error -> (lo / hi) * (hi / error)  { hi <> 0, error <> 0 };
 P / hi -> 1 / ((1 + e) * (1 + (hi - V) / V))  { P <> 0, V <> 0, hi <> 0 };
 hi / error -> 1 / (COMPENSATED_POWER_ERROR * (1 + (error - COMPENSATED_POWER_ERROR * hi)

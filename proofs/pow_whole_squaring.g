@@ -1,5 +1,6 @@
-# One squaring of the compensated powering in pow_whole.cpp: x^n = hi + lo, |lo / hi| <= 2^-47
-# (pow_whole_recurrence.sollya shows that bound holds for every n up to 64), becomes
+# One squaring of the compensated powering in pow_whole.cpp: x^n = hi + lo,
+# |lo / hi| <= POW_WHOLE_TAIL_RATIO (pow_whole_recurrence.sollya shows that bound holds for every
+# n up to 64), becomes
 #     x^2n = sq_hi + rnd(sq_lo + rnd(2 hi lo)),  sq_hi + sq_lo = hi^2 exactly (two_square),
 # dropping lo^2. Proven here: the rounding error apart from lo^2, relative to (hi + lo)^2, and
 # how much |lo / hi| grows. Scaling by a power of two changes no rounding while every power
@@ -14,9 +15,9 @@ sq_lo = hi * hi - sq_hi;
 new_lo = rnd(sq_lo + rnd(2 * hi * lo));
 X = hi + lo;
 
-{ hi in [1, 2] /\ |lo / hi| <= 1b-47
-  -> |(new_lo - (sq_lo + 2 * hi * lo)) / (X * X)| <= 0x1.08p-98  # budget
-     /\ |new_lo / sq_hi - 2 * (lo / hi)| <= 0x1.04p-53  # budget
+{ hi in [1, 2] /\ |lo / hi| <= POW_WHOLE_TAIL_RATIO
+  -> |(new_lo - (sq_lo + 2 * hi * lo)) / (X * X)| <= POW_WHOLE_SQUARING_ERROR  # budget
+     /\ |new_lo / sq_hi - 2 * (lo / hi)| <= POW_WHOLE_SQUARING_TAIL_GROWTH  # budget
 }
 
 new_lo / sq_hi - 2 * (lo / hi) -> (new_lo - (sq_lo + 2 * hi * lo)) / sq_hi - ((sq_hi - hi * hi) / (hi * hi)) / (1 + (sq_hi - hi * hi) / (hi * hi))

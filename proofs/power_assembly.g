@@ -1,14 +1,14 @@
 # The exponent of positive_power (power_core.h), t = y log x, and the error that the rounding
 # test is given for x^y = exp(t).
 #
-# log x comes from log_core as a normalised pair lh + ll within 0x1.30p-84 |log x|
-# (log_assembly.g); y as a normalised pair y_hi + y_lo (y_lo = 0 for pow(x, y), the exact
+# log x comes from log_core as a normalised pair lh + ll within LOG_ASSEMBLY_ERROR |log x|
+# (log_assembly.g, and less where the table's reciprocal is 1); y as a normalised pair y_hi + y_lo (y_lo = 0 for pow(x, y), the exact
 # remainder of k's two halves for pow(x, k)). t = multiply(log x, y_hi) with y_lo's term added:
 # two_product gives t_hi and its exact remainder, and two roundings follow. positive_power
 # calls exp_core only when y_hi lh, rounded, lies in [2^-60, 745.2] in magnitude, so no product
 # comes near underflow; x != 1 gives |log x| >= 2^-54, and |y| < 2^64 there.
 #
-# exp_core returns exp(t) within 0x1.28p-83 (exp_assembly.g). With u = t - T,
+# exp_core returns exp(t) within EXP_ASSEMBLY_ERROR (exp_assembly.g). With u = t - T,
 #     result / x^y - 1 = (1 + ee) exp(u) - 1,  exp(u) - 1 = u (1 + w), |w| <= 2^-60 for |u| < 2^-61,
 # and the goal checks that this stays below EXP_CORE_ERROR + |t_hi| LOG_CORE_ERROR, the error
 # the rounding test is given before its margin of 1.125.
@@ -28,10 +28,10 @@ u = (t_hi + t_lo) - T;
 allowance = EXP_CORE_ERROR + |t_hi| * LOG_CORE_ERROR;
 
 { |product| in [1b-61, 746] /\ |LH| in [1b-54, 745.2] /\ |LX| in [1b-55, 746] /\ |Y| in [1b-72, 1b64]
-   /\ |(LH - LX) / LX| <= 0x1.30p-84 /\ |ee| <= 0x1.28p-83 /\ |w| <= 1b-60
-  -> |t_lo / product| <= 0x1.8cp-52  # budget
+   /\ |(LH - LX) / LX| <= LOG_ASSEMBLY_ERROR /\ |ee| <= EXP_ASSEMBLY_ERROR /\ |w| <= 1b-60
+  -> |t_lo / product| <= POWER_PRODUCT_TAIL  # budget
      /\ |u / product| <= 0x1.3cp-84  # budget
-     /\ |(u * (1 + w) * (1 + ee) + ee) / allowance| <= 0x1.94p-2  # budget
+     /\ |(u * (1 + w) * (1 + ee) + ee) / allowance| <= POWER_ASSEMBLY_ERROR  # budget
 }
 
 t_lo / product -> (t_lo - ((product - t_hi) + ll * y_hi + lh * y_lo)) / product

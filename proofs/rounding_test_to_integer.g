@@ -18,8 +18,9 @@
 #     g > 1/2 is g >= 1/2 + 2^-53, the next double, g < 3/2 is g <= 3/2 - 2^-52, and so on.
 # So an accepted s leaves a + b + u - n strictly between s - 1/2 and s + 1/2, and the integer
 # nearest a + b + u is n + s, which the code returns (n + s <= 2^53 and its product by 2^-1074
-# are exact). The tails stay within [-1, 1]: |b| <= 1/2, and the caller's scaled error is below
-# 2^-18 (power_rounding_margin.g).
+# are exact). The tails stay within [-1, 1] (a goal below): |b| <= 1/2, and the caller's scaled
+# error is below POWER_SCALED_ERROR_BOUND (power_rounding_margin.g); so v - low and high - v,
+# each between 0 and the tails' distance, stay within [0, 2].
 
 @rnd = float<ieee_64, ne>;
 SHIFT = 0x1p52;
@@ -34,18 +35,20 @@ a_large = rnd(a_large_);
 f_large = rnd(a_large - a_large);
 
 f = rnd(f_);
-low_tail = rnd(low_tail_);
-high_tail = rnd(high_tail_);
+b = rnd(b_);
+error = rnd(error_);
+low_tail = rnd(b - error);
+high_tail = rnd(b + error);
 low = rnd(f + low_tail);
 high = rnd(f + high_tail);
 y = f + v;
 
 { a in [1b-2, 0x1.fffffffffffffp51] /\ a_small in [0, 1b-2]
   /\ a_large in [0x1p52, 0x1.fffffffffffffp52]
-  /\ f in [-0.5, 0.5] /\ low_tail in [-1, 1] /\ high_tail in [-1, 1]
+  /\ f in [-0.5, 0.5] /\ b in [-0.5, 0.5] /\ error in [0, POWER_SCALED_ERROR_BOUND]
   /\ v - low_tail in [0, 2] /\ high_tail - v in [0, 2]
   -> @FIX(n, 0) /\ a - n in [-0.5, 0.5] /\ f_of_a - (a - n) in [0, 0] /\ n_small in [0, 0]
-     /\ @FIX(a_large, 0) /\ f_large in [0, 0]
+     /\ @FIX(a_large, 0) /\ f_large in [0, 0] /\ low_tail in [-1, 1] /\ high_tail in [-1, 1]
      /\ (low >= 0x1.0000000000001p-1 -> y >= 0x1.00000000000004p-1)
      /\ (low >= -0x1.fffffffffffffp-2 -> y >= -0x1.fffffffffffffcp-2)
      /\ (low >= -0x1.7ffffffffffffp+0 -> y >= -0x1.7ffffffffffffcp+0)

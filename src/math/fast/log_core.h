@@ -16,10 +16,11 @@
 //     of 0 where r != 1; each -log(r) pair is within 2^-107.1 of its value.
 //   polynomial against log1p, relative to |z| (log1p_polynomial.sollya)    0x1.ep-94  (2^-93.09)
 //   its evaluation in log1p_small, relative to |z| (log1p_evaluation.g)      0x1.8cp-85 (2^-84.37)
-//   assembly with the table and e ln2 (log_assembly.g), where r != 1 or e != 0, so that
+//   assembly with the table and e ln2 (log_assembly.g), where r != 1, so that
 //     |z| / |log x| < 1.48                                                 0x1.30p-84 (2^-83.75)
-//   for r = 1 and e = 0 every other term is an exact zero, and the result is log1p_small's:
-//     below 2^-84.3 |z| <= 2^-84.3 (1 + 2^-10.9) |log x|.
+//   where r = 1 and e != 0 (log_assembly_power_of_two.g)                   0x1.44p-94 (2^-93.66)
+//   where r = 1 and e = 0 every other term is a zero, and the result is log1p_small's, about
+//     2^-84.3 |z| <= 2^-84.3 (1 + 2^-10.9) |log x| (log_assembly_near_one.g) 0x1.b0p-85 (2^-84.25)
 // LOG_CORE_ERROR states 2^-82 to keep a margin, and log(x) gives the rounding test
 // LOG_ERROR_MARGIN times that: the proven bound and the test's own 2^-52 (|lo| + error) take at
 // most 0x1.16p-2 of it (log_rounding_margin.g).
