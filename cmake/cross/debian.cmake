@@ -2,7 +2,10 @@
 # with its cross compiler (g++-TRIPLET) and the libraries installed for that architecture through
 # multiarch (libmpfr-dev:ARCH and the like), its programs run under qemu-user. Each file sets
 # SUMWRIGHT_CROSS_COMPILER (the compiler's triplet), SUMWRIGHT_CROSS_MULTIARCH (the libraries'
-# folder under /usr/lib) and SUMWRIGHT_CROSS_QEMU (the emulator's name) and includes this one.
+# folder under /usr/lib), SUMWRIGHT_CROSS_QEMU (the emulator's name) and
+# SUMWRIGHT_CROSS_FUSED_MULTIPLY_ADD (the mnemonics of the architecture's fused multiply-adds, as an
+# extended regular expression, which scripts/cross-test requires the math library to be free of),
+# and includes this one.
 # scripts/cross-test installs all of it and builds with them in build-ARCH/.
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_CXX_COMPILER ${SUMWRIGHT_CROSS_COMPILER}-g++)
