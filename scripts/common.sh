@@ -30,18 +30,24 @@ FUZZ_PACKAGES=(clang libclang-rt-dev llvm)
 # names its cross compiler, g++-TRIPLET, and its emulator), the emulator, and the libraries it
 # installs for each architecture through multiarch (PACKAGE:ARCH).
 CROSS_ARCHITECTURES=(i386 arm64 armhf armel s390x ppc64el riscv64)
+CROSS_PACKAGES=(qemu-user)
+CROSS_ARCHITECTURE_PACKAGES=(libmpfr-dev libgmp-dev libgtest-dev libbenchmark-dev)
 # The first Debian release with each architecture that not every release has. On an older release
 # scripts/cross-test checks such an architecture in a fresh chroot of that release, made by
 # scripts/fresh-debian, rather than add another release's archive to the machine.
 declare -A FIRST_RELEASE=([riscv64]=13)
-CROSS_PACKAGES=(qemu-user)
-CROSS_ARCHITECTURE_PACKAGES=(libmpfr-dev libgmp-dev libgtest-dev libbenchmark-dev)
 # scripts/fresh-debian makes its chroots with debootstrap and checks the window on a virtual display
 # of this machine with the Debian package's window test, which needs xdotool, xclip and python3-xlib.
 FRESH_DEBIAN_PACKAGES=(debootstrap xvfb xdotool xclip python3-xlib)
 
 # Debian's releases by number, as the scripts take them, and by codename, as debootstrap does.
 declare -A CODENAMES=([12]=bookworm [13]=trixie)
+
+# Whether a release, by codename, is one of those above, which have their updates and security
+# fixes in suites of their own; unstable has neither.
+is_numbered_release() {
+    [[ " ${CODENAMES[*]} " == *" $1 "* ]]
+}
 
 say() { printf 'sumwright: %s\n' "$*"; }
 
@@ -51,6 +57,14 @@ release_has_architecture() {
     local first=${FIRST_RELEASE[$1]:-} here
     here=$(. /etc/os-release && echo "${VERSION_ID:-}")
     [ -z "$first" ] || [ -z "$here" ] || [ "${here%%.*}" -ge "$first" ]
+}
+
+# The archive that apt reads here for a suite of this machine's release, such as bookworm-security:
+# archive_of SUFFIX. The scripts take other releases' suites from the same archive.
+archive_of() {
+    local release
+    release=$(. /etc/os-release && echo "$VERSION_CODENAME")
+    apt-get indextargets --format '$(REPO_URI)' "Release: $release$1" | head -n 1
 }
 
 as_root() {
